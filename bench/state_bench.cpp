@@ -1,0 +1,50 @@
+// load_game and save_game on the shipped game folder (copied to a scratch folder so the
+// benchmark never touches the build's own save).
+
+#include "state/load.h"
+#include "state/save_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace verusora;
+
+namespace {
+
+fs::path scratch_game() {
+    std::string templ = (fs::temp_directory_path() / "verusora-bench-XXXXXX").string();
+    fs::path dir = ::mkdtemp(templ.data());
+    fs::copy(fs::path(GAME_DIR) / "dat", dir / "dat", fs::copy_options::recursive);
+    return dir;
+}
+
+void load_game_bench(benchmark::State& st) {
+    fs::path dir = scratch_game();
+    GameState s;
+    Tables t;
+    Random random(1);
+    for (auto _ : st) {
+        load_game(s, t, dir, random);
+        benchmark::DoNotOptimize(t);
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(load_game_bench)->Unit(benchmark::kMillisecond);
+
+void save_game_bench(benchmark::State& st) {
+    fs::path dir = scratch_game();
+    GameState s;
+    Tables t;
+    Random random(1);
+    load_game(s, t, dir, random);
+    for (auto _ : st) save_game(s, t, dir);
+    fs::remove_all(dir);
+}
+BENCHMARK(save_game_bench)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

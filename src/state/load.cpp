@@ -1,0 +1,32 @@
+#include "state/load.h"
+
+#include "state/save_file.h"
+#include "state/text_file.h"
+
+#include <system_error>
+
+namespace verusora {
+
+void load_table(Tables& t, const TableSpec& spec, const std::filesystem::path& dat_dir) {
+    TextReader in(dat_dir / spec.file);
+    for (int r = 0; r < spec.count; ++r)
+        for (const TableField& f : spec.fields) in.read_into(f.at(t, r));
+}
+
+void load_tables(Tables& t, const std::filesystem::path& dat_dir) {
+    for (const TableSpec& spec : table_specs()) load_table(t, spec, dat_dir);
+}
+
+void load_game(GameState& s, Tables& t, const std::filesystem::path& game_dir, Random& random) {
+    std::filesystem::path save = save_file_path(game_dir);
+    std::error_code ec;
+    if (!std::filesystem::exists(save, ec) && !ec) {
+        new_game_record(s, random);
+    } else {
+        TextReader in(save);
+        read_save_record(s, in);
+    }
+    load_tables(t, game_dir / "dat");
+}
+
+} // namespace verusora

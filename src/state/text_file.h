@@ -1,0 +1,56 @@
+#pragma once
+// The game's text files: CP932, one value per line, lines ended by CR LF (a lone LF is taken
+// as a line end too; a bare CR stays inside the line).
+
+#include "state/field_ref.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace verusora {
+
+class TextReader {
+public:
+    // Throws file_error when the file cannot be opened.
+    explicit TextReader(const std::filesystem::path& file);
+    // For tests and tools: reads from bytes already in memory.
+    TextReader(std::string bytes, std::string name);
+
+    // The whole next line; past the end of the file an empty string.
+    std::string read_string();
+    // Skips blanks and line ends, takes the next token (up to a blank, tab or line end, at
+    // most 32 characters) as a signed decimal number, then skips the rest of its line.
+    // Past the end of the file 0. Throws file_error when the token is not an integer.
+    int32_t read_int();
+    // Reads one value into the field: string, integer, or byte (the low 8 bits).
+    void read_into(FieldRef f);
+
+private:
+    std::string bytes_;
+    std::string name_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+class TextWriter {
+public:
+    void write_line(std::string_view utf8);
+    void write_int(int64_t v);
+    void write_from(FieldRef f);
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+// Writes the file through a temporary file in the same folder and a rename, so the old file
+// stays whole until the new one is complete. `before_commit` runs between the two (tests use it
+// to interrupt a save). Throws file_error.
+void write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
+                           const std::function<void()>& before_commit = {});
+
+std::string read_file_bytes(const std::filesystem::path& file); // throws file_error
+
+} // namespace verusora
