@@ -1,0 +1,263 @@
+#include "beasts.hpp"
+
+#include <cmath>
+
+namespace media {
+
+void backdrop(QPainter& p, uint32_t seed, double shadow_w) {
+    crisp(p);
+    p.setPen(Qt::NoPen);
+    Rng rng(seed);
+    for (int i = 0; i < 6; ++i) {
+        const int x = rng.below(64), y = rng.below(40);
+        dot(p, x, y, mix(pal::black, i % 2 ? pal::lilac : pal::sky, 0.35 + rng.unit() * 0.3));
+    }
+    p.fillPath(ellipse(32 - shadow_w / 2, 56, shadow_w, 7), QColor(0x1c, 0x18, 0x30));
+}
+
+void draw_star_imp(QPainter& p, const QColor& c) {
+    shade(p, star(32, 36, 24, 11, 0), c);
+    draw_face(p, 32, 36, 4, Eyes::round, Mouth::open, pal::ink, true);
+    twinkle(p, 10, 14, 2, pal::yellow);
+    twinkle(p, 54, 50, 1, pal::yellow);
+}
+
+void draw_horned_bunny(QPainter& p, const QColor& fur, const QColor& horn) {
+    shade(p, ellipse(22, 6, 8, 22), fur);
+    shade(p, ellipse(35, 6, 8, 22), fur);
+    shade(p, ellipse(14, 30, 36, 28), fur);
+    shade(p, ellipse(18, 18, 28, 24), fur);
+    shade(p, poly({{30, 18}, {32, 2}, {35, 18}}), horn);
+    draw_face(p, 32, 30, 6, Eyes::angry, Mouth::fang, pal::red, false);
+    shade(p, ellipse(17, 52, 10, 7), fur);
+    shade(p, ellipse(37, 52, 10, 7), fur);
+}
+
+void draw_robot(QPainter& p, const QColor& body, const QColor& lc, bool missiles) {
+    if (missiles) {
+        shade(p, rect(6, 22, 8, 18), pal::steel);
+        shade(p, rect(50, 22, 8, 18), pal::steel);
+        shade(p, poly({{7, 22}, {10, 14}, {13, 22}}), pal::red);
+        shade(p, poly({{51, 22}, {54, 14}, {57, 22}}), pal::red);
+    }
+    shade(p, rect(24, 46, 6, 10), pal::steel);
+    shade(p, rect(34, 46, 6, 10), pal::steel);
+    shade(p, rect(20, 54, 12, 5), pal::dark);
+    shade(p, rect(32, 54, 12, 5), pal::dark);
+    shade(p, rect(16, 28, 32, 20), body);
+    shade(p, rect(11, 30, 6, 14), body);
+    shade(p, rect(47, 30, 6, 14), body);
+    flat(p, rect(24, 33, 16, 8), pal::dark);
+    for (int i = 0; i < 4; ++i) dot(p, 26 + i * 4, 37, i % 2 ? lc : pal::green);
+    shade(p, rect(20, 8, 24, 19), body);
+    flat(p, rect(23, 13, 18, 7), pal::ink);
+    p.fillRect(QRectF(25, 15, 4, 3), lc);
+    p.fillRect(QRectF(35, 15, 4, 3), lc);
+    line(p, 32, 8, 32, 3, pal::dark);
+    shade(p, circle(32, 3, 2), lc);
+}
+
+void draw_minecart(QPainter& p, const QColor& body) {
+    line(p, 2, 61, 62, 61, pal::brown, 2);
+    Chibi rider;
+    rider.cloth = pal::orange;
+    rider.hat = Hat::helmet;
+    rider.accent = pal::yellow;
+    rider.held = Held::gun;
+    rider.eyes = Eyes::glasses;
+    p.save();
+    p.translate(0, -12);
+    draw_chibi(p, rider);
+    p.restore();
+    shade(p, poly({{8, 36}, {56, 36}, {52, 56}, {12, 56}}), body);
+    flat(p, rect(10, 40, 44, 2), pal::gold, false);
+    shade(p, circle(18, 56, 5), pal::dark);
+    shade(p, circle(46, 56, 5), pal::dark);
+}
+
+void draw_tank(QPainter& p, const QColor& body) {
+    shade(p, rect(10, 48, 44, 11), pal::dark);
+    for (int i = 0; i < 5; ++i) shade(p, circle(15 + i * 8.5, 54, 3.5), pal::steel);
+    shade(p, rect(14, 34, 36, 15), body);
+    shade(p, ellipse(20, 22, 24, 16), body);
+    for (int i = 0; i < 3; ++i) {
+        shade(p, rect(38 + i * 5, 8 + i * 2, 4, 18), pal::steel);
+        shade(p, poly({{38.0 + i * 5, 8.0 + i * 2}, {40.0 + i * 5, 2.0 + i * 2},
+                       {42.0 + i * 5, 8.0 + i * 2}}),
+              pal::red);
+    }
+    draw_face(p, 29, 29, 4, Eyes::angry, Mouth::flat, pal::ink, false);
+}
+
+void draw_dragon(QPainter& p, const QColor& sc, const QColor& belly, bool wings) {
+    if (wings) {
+        shade(p, poly({{24, 30}, {4, 10}, {6, 26}, {2, 34}, {14, 36}}), shadow(sc));
+        shade(p, poly({{40, 30}, {60, 10}, {58, 26}, {62, 34}, {50, 36}}), shadow(sc));
+    }
+    line(p, 42, 54, 56, 52, sc, 4);
+    line(p, 56, 52, 60, 44, sc, 3);
+    shade(p, ellipse(20, 30, 26, 26), sc);
+    shade(p, ellipse(25, 36, 14, 18), belly);
+    shade(p, ellipse(18, 8, 28, 24), sc);
+    shade(p, ellipse(24, 20, 16, 10), belly);
+    shade(p, poly({{22, 12}, {16, 1}, {26, 9}}), pal::white);
+    shade(p, poly({{42, 12}, {48, 1}, {38, 9}}), pal::white);
+    draw_face(p, 32, 16, 6, Eyes::round, Mouth::fang, pal::ink, false);
+    dot(p, 29, 23, outline(sc));
+    dot(p, 35, 23, outline(sc));
+    shade(p, ellipse(20, 52, 9, 7), sc);
+    shade(p, ellipse(35, 52, 9, 7), sc);
+}
+
+void draw_spirit(QPainter& p, const QColor& c, Eyes eyes, Mouth mouth) {
+    QPainterPath body = ellipse(14, 8, 36, 36);
+    body = body.united(poly({{14, 26}, {50, 26}, {50, 50}, {45, 56}, {40, 50}, {34, 58},
+                             {28, 50}, {22, 57}, {14, 50}}));
+    glow(p, 32, 32, 30, mix(pal::black, c, 0.5), 4);
+    shade(p, body, c);
+    shade(p, ellipse(6, 28, 10, 8), c);
+    shade(p, ellipse(48, 28, 10, 8), c);
+    draw_face(p, 32, 24, 6, eyes, mouth, pal::ink, true);
+}
+
+void draw_sheep(QPainter& p, const QColor& wool, const QColor& cap) {
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        shade(p, circle(32 + 16 * std::cos(a), 38 + 11 * std::sin(a), 9), wool);
+    }
+    shade(p, ellipse(14, 24, 36, 28), wool);
+    shade(p, ellipse(20, 24, 24, 20), pal::skin);
+    draw_face(p, 32, 33, 5, Eyes::sleepy, Mouth::open, pal::ink, true);
+    shade(p, poly({{18, 28}, {46, 28}, {40, 14}, {26, 10}, {12, 14}, {6, 24}}), cap);
+    flat(p, rect(17, 26, 30, 3), pal::white);
+    shade(p, circle(6, 25, 3.5), pal::white);
+    for (int i = 0; i < 3; ++i) {
+        const double x = 48 + i * 4, y = 14 - i * 5;
+        flat(p, rect(x, y, 3, 1), pal::sky, false);
+        flat(p, rect(x + 2, y + 1, 1, 1), pal::sky, false);
+        flat(p, rect(x, y + 2, 3, 1), pal::sky, false);
+    }
+}
+
+void draw_big_cat(QPainter& p, const QColor& fur, bool sleeping, Hat hat, const QColor& hat_c) {
+    line(p, 46, 54, 58, 44, outline(fur), 4);
+    line(p, 46, 54, 58, 44, fur, 2);
+    shade(p, ellipse(10, 30, 44, 30), fur);
+    shade(p, ellipse(14, 12, 36, 30), fur);
+    shade(p, poly({{15, 22}, {16, 4}, {27, 14}}), fur);
+    shade(p, poly({{49, 22}, {48, 4}, {37, 14}}), fur);
+    flat(p, poly({{18, 18}, {18, 9}, {24, 14}}), pal::pink, false);
+    flat(p, poly({{46, 18}, {46, 9}, {40, 14}}), pal::pink, false);
+    draw_face(p, 32, 26, 7, sleeping ? Eyes::closed : Eyes::round, Mouth::cat, pal::ink, true);
+    for (int s : {-1, 1}) {
+        line(p, 32 + s * 9, 29, 32 + s * 16, 28, pal::white);
+        line(p, 32 + s * 9, 31, 32 + s * 16, 32, pal::white);
+    }
+    if (hat == Hat::wizard) {
+        shade(p, poly({{20, 10}, {44, 10}, {36, -2}, {44, -4}, {32, -3}}), hat_c);
+        flat(p, ellipse(16, 7, 32, 6), hat_c);
+        shade(p, star(31, 4, 3, 1.4), pal::yellow, false);
+    }
+    if (sleeping) {
+        flat(p, rect(50, 12, 4, 1), pal::sky, false);
+        flat(p, rect(53, 13, 1, 1), pal::sky, false);
+        flat(p, rect(50, 14, 4, 1), pal::sky, false);
+        flat(p, rect(56, 5, 3, 1), pal::sky, false);
+        flat(p, rect(56, 7, 3, 1), pal::sky, false);
+    }
+    shade(p, ellipse(16, 52, 10, 7), fur);
+    shade(p, ellipse(30, 52, 10, 7), fur);
+}
+
+void draw_chick(QPainter& p, const QColor& f) {
+    shade(p, ellipse(14, 18, 36, 38), f);
+    shade(p, poly({{26, 18}, {28, 6}, {32, 14}, {36, 4}, {38, 18}}), pal::red);
+    shade(p, poly({{30, 28}, {40, 31}, {30, 34}}), pal::orange);
+    draw_face(p, 30, 24, 5, Eyes::angry, Mouth::flat, pal::ink, true);
+    shade(p, ellipse(8, 30, 12, 14), f);
+    line(p, 52, 44, 58, 22, pal::ice, 2);
+    line(p, 49, 40, 55, 42, pal::gold, 2);
+    shade(p, ellipse(48, 36, 10, 10), f);
+    line(p, 26, 55, 26, 60, pal::orange, 2);
+    line(p, 36, 55, 36, 60, pal::orange, 2);
+}
+
+void draw_golem(QPainter& p, const QColor& st, const QColor& gem) {
+    shade(p, rect(10, 26, 12, 22), st);
+    shade(p, rect(42, 26, 12, 22), st);
+    shade(p, rect(20, 48, 10, 10), st);
+    shade(p, rect(34, 48, 10, 10), st);
+    shade(p, poly({{18, 20}, {46, 20}, {50, 50}, {14, 50}}), st);
+    shade(p, star(32, 34, 7, 3), gem);
+    shade(p, rect(22, 6, 20, 16), st);
+    p.fillRect(QRectF(26, 12, 4, 3), gem);
+    p.fillRect(QRectF(34, 12, 4, 3), gem);
+    shade(p, rect(44, 10, 12, 8), pal::steel);
+    flat(p, rect(55, 12, 4, 4), pal::dark);
+}
+
+void draw_strawberry(QPainter& p, bool crying) {
+    QPainterPath berry = poly({{10, 22}, {20, 14}, {44, 14}, {54, 22}, {50, 42}, {32, 60},
+                               {14, 42}});
+    shade(p, berry, pal::red);
+    Rng rng(7);
+    for (int i = 0; i < 16; ++i) dot(p, 16 + rng.below(32), 22 + rng.below(24), pal::yellow);
+    for (int i = 0; i < 5; ++i) {
+        const double a = -M_PI / 2 + (i - 2) * 0.55;
+        shade(p, poly({{32, 15}, {32 + 16 * std::cos(a) - 3, 14 + 10 * std::sin(a)},
+                       {32 + 16 * std::cos(a) + 3, 14 + 10 * std::sin(a)}}),
+              pal::green);
+    }
+    draw_face(p, 32, 30, 7, crying ? Eyes::closed : Eyes::round, crying ? Mouth::open : Mouth::smile,
+              pal::ink, true);
+    if (crying) {
+        for (int i = 0; i < 4; ++i) {
+            p.fillRect(QRectF(22 - i, 32 + i * 3, 2, 2), pal::sky);
+            p.fillRect(QRectF(41 + i, 32 + i * 3, 2, 2), pal::sky);
+        }
+    }
+}
+
+void draw_jelly(QPainter& p, const QColor& c) {
+    for (int i = 0; i < 5; ++i) {
+        for (int k = 0; k < 8; ++k) {
+            const double x = 18 + i * 7 + 2 * std::sin(k * 0.9 + i);
+            dot(p, x, 34 + k * 3, mix(c, pal::white, 0.3));
+            dot(p, x + 1, 34 + k * 3 + 1, c);
+        }
+    }
+    shade(p, ellipse(12, 8, 40, 30).intersected(rect(0, 0, 64, 34)), c);
+    draw_face(p, 32, 24, 6, Eyes::round, Mouth::smile, pal::ink, true);
+}
+
+void draw_jau(QPainter& p, int mood, const QColor& fur) {
+    // Designed in 64 x 64 units like the other creatures; the caller scales it.
+    shade(p, ellipse(8, 36, 12, 10), fur);
+    shade(p, ellipse(44, 36, 12, 10), fur);
+    QPainterPath body;
+    for (int i = 0; i < 14; ++i) {
+        const double a = i * 2 * M_PI / 14;
+        body = body.united(circle(32 + 20 * std::cos(a), 34 + 17 * std::sin(a), 7));
+    }
+    body = body.united(ellipse(12, 16, 40, 36));
+    shade(p, body, fur);
+    shade(p, poly({{22, 18}, {18, 4}, {28, 14}}), pal::gold);
+    shade(p, poly({{42, 18}, {46, 4}, {36, 14}}), pal::gold);
+    shade(p, ellipse(22, 30, 20, 16), light(fur));
+    const Eyes e = mood == 0 ? Eyes::angry : mood == 1 ? Eyes::round : Eyes::closed;
+    const Mouth m = mood == 0 ? Mouth::frown : mood == 1 ? Mouth::smile : Mouth::open;
+    draw_face(p, 32, 30, 7, e, m, pal::ink, mood > 0);
+    shade(p, ellipse(18, 50, 10, 8), fur);
+    shade(p, ellipse(36, 50, 10, 8), fur);
+    if (mood == 2) {
+        shade(p, poly({{52, 8}, {55, 5}, {58, 8}, {55, 13}}), pal::rose, false);
+        shade(p, poly({{4, 14}, {7, 11}, {10, 14}, {7, 19}}), pal::rose, false);
+        twinkle(p, 56, 24, 2, pal::yellow);
+    }
+    if (mood == 0) {
+        line(p, 50, 10, 54, 14, pal::red);
+        line(p, 54, 10, 50, 14, pal::red);
+    }
+}
+
+} // namespace media
