@@ -1,0 +1,25 @@
+#pragma once
+// Drawing on pictures: loading a BMP, filled rectangles, hollow frames and stretched copies.
+// Rectangles are left, top, right, bottom with the right and bottom edges excluded.
+
+#include "shell/game.h"
+
+#include <filesystem>
+#include <string>
+
+namespace verusora {
+
+struct Rect {
+    int left, top, right, bottom;
+};
+
+// Reads a BMP; false when the file is missing or unreadable (the picture stays as it was).
+bool load_bitmap(const std::filesystem::path& file, Picture& out);
+// Loads cg/<file> into the picture control; false (and nothing changed) on failure.
+bool load_picture(Game& g, Control& c, const std::string& file);
+
+void fill_rect(Picture& p, Rect r, uint32_t color);
+// Copies the source rectangle onto the target rectangle, scaled to fit (nearest pixel).
+void stretch_copy(const Picture& src, Rect from, Picture& dst, Rect to);
+
+} // namespace verusora

@@ -1,0 +1,90 @@
+#include "shell/events.h"
+
+#include "shell/close.h"
+#include "state/file_error.h"
+#include "text/cp932.h"
+
+namespace verusora {
+namespace {
+
+struct HandlerScope {
+    explicit HandlerScope(Game& g) : g(g) { ++g.handlers_running; }
+    ~HandlerScope() { --g.handlers_running; }
+    Game& g;
+};
+
+std::function<void()>* handler_for(Control& c, Event e) {
+    switch (e) {
+    case Event::click: return &c.on_click;
+    case Event::mouse_move: return &c.on_mouse_move;
+    case Event::mouse_down: return &c.on_mouse_down;
+    case Event::mouse_up: return &c.on_mouse_up;
+    case Event::change: return &c.on_change;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool run_handler(Game& g, const std::function<void()>& body) {
+    if (g.handlers_running > 0 || g.closed) return false;
+    HandlerScope scope(g);
+    try {
+        body();
+    } catch (const file_error& e) {
+        g.platform.error(e.what());
+    }
+    return true;
+}
+
+bool fire(Game& g, Control& c, Event e) {
+    std::function<void()>* h = handler_for(c, e);
+    if (!h || !*h) return g.handlers_running == 0;
+    return run_handler(g, *h);
+}
+
+bool pick_row(Game& g, Control& list, int row) {
+    if (g.handlers_running > 0) return false;
+    list.set_item_index(row);
+    return fire(g, list, Event::click);
+}
+
+bool edit_text(Game& g, Control& edit, const std::string& text) {
+    if (g.handlers_running > 0 || edit.read_only) return false;
+    std::string cut = text;
+    if (edit.max_length > 0 && sjis_length(cut) > static_cast<std::size_t>(edit.max_length))
+        cut = sjis_prefix(cut, edit.max_length);
+    edit.set_caption(cut);
+    return fire(g, edit, Event::change);
+}
+
+bool slide_track(Game& g, Control& bar, int pos) {
+    if (g.handlers_running > 0) return false;
+    int before = bar.track_pos;
+    bar.set_track_pos(pos);
+    if (bar.track_pos == before) return true;
+    return fire(g, bar, Event::change);
+}
+
+bool move_over_window(Game& g, Window& w) {
+    if (!w.on_mouse_move) return g.handlers_running == 0;
+    return run_handler(g, w.on_mouse_move);
+}
+
+bool tick(Game& g, Timer& t) {
+    if (!t.on_timer) return g.handlers_running == 0;
+    return run_handler(g, t.on_timer);
+}
+
+bool request_close(Game& g) {
+    bool closed = false;
+    run_handler(g, [&] { closed = close_window(g); });
+    return closed;
+}
+
+void music_ended(Game& g) {
+    if (g.form.visible && !g.music_file.empty() && !g.closed)
+        g.platform.play_music(g.dat_path(g.music_file));
+}
+
+} // namespace verusora

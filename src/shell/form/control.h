@@ -1,0 +1,123 @@
+#pragma once
+// The model of one control of a window. The rules change a control only through its setters,
+// which bump `version` so that a view can mirror just what changed.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace verusora {
+
+enum class Kind { panel, label, button, bitmap_button, list_box, edit, gauge, track_bar, picture };
+
+// Colours are 0xRRGGBB.
+struct Font {
+    std::string name = "ＭＳ Ｐゴシック";
+    int size_px = 12;
+    bool bold = true;
+    uint32_t color = 0x000000;
+};
+
+// An RGB bitmap held by a picture control.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels; // row-major, 0xRRGGBB
+
+    void resize(int w, int h, uint32_t fill = 0);
+    bool empty() const { return width == 0 || height == 0; }
+    uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    void set(int x, int y, uint32_t c) {
+        if (x >= 0 && y >= 0 && x < width && y < height)
+            pixels[static_cast<std::size_t>(y) * width + x] = c;
+    }
+};
+
+struct Control {
+    // Design time.
+    std::string name;
+    Kind kind = Kind::label;
+    Control* parent = nullptr; // the panel it sits in; null on the window itself
+    Font font;
+    uint32_t color = 0x408080;  // background
+    bool transparent = true;    // labels
+    bool word_wrap = false;
+    bool stretch = false;       // pictures: scale the bitmap to the control
+    bool read_only = false;     // edits
+    bool frame_only = false;    // a frame drawn with a pen, hollow inside (the second marker)
+
+    // Run time; change through the setters.
+    int left = 0, top = 0, width = 0, height = 0;
+    bool visible = true; // the control's own flag, whatever its panel shows
+    bool enabled = true;
+    std::string caption;            // caption, label text or edit text
+    std::vector<std::string> items; // list boxes
+    int item_index = -1;
+    int max_length = 0;             // edits, in CP932 bytes; 0 = no limit
+    int gauge_max = 100, gauge_pos = 0;
+    uint32_t gauge_color = 0x000080;
+    int track_pos = 0, track_min = 0, track_max = 10;
+    Picture picture;
+    uint64_t version = 0;
+
+    // Events, bound by the subsystem that owns the control.
+    std::function<void()> on_click, on_mouse_move, on_mouse_down, on_mouse_up, on_change;
+
+    void touch() { ++version; }
+    void set_visible(bool v);
+    void show() { set_visible(true); }
+    void hide() { set_visible(false); }
+    void set_enabled(bool e);
+    void set_caption(std::string text);
+    void set_font_color(uint32_t c);
+    void set_transparent(bool t);
+    void move_to(int l, int t);
+    void set_size(int w, int h);
+    void set_items(std::vector<std::string> rows);
+    void set_item_index(int i);
+    void set_gauge(int max, int pos, uint32_t c);
+    void set_track_pos(int pos);
+    // Changing the bitmap: call touch() when done.
+    Picture& edit_picture() { return picture; }
+};
+
+// A timer's interval counts from its last start; `starts` tells a front end that it was
+// (re)started so the phase begins again.
+struct Timer {
+    std::string name;
+    int interval_ms = 1000;
+    bool enabled = true;
+    uint64_t starts = 0;
+    std::function<void()> on_timer;
+
+    void start() {
+        if (!enabled) enabled = true, ++starts;
+    }
+    void stop() { enabled = false; }
+};
+
+// A window: its own visible flag and caption, and the registry of its controls by name.
+struct Window {
+    std::string caption;
+    bool visible = false;
+    int width = 0, height = 0; // outer size
+    int client_width = 0, client_height = 0;
+    uint32_t color = 0x408080;
+    Font font;
+    std::vector<Control*> controls;
+    std::vector<Timer*> timers;
+    uint64_t version = 0;
+    std::function<void()> on_mouse_move; // over the window's own background
+
+    Control* find(std::string_view name) const;
+    Timer* find_timer(std::string_view name) const;
+    void set_visible(bool v) {
+        if (visible != v) visible = v, ++version;
+    }
+};
+
+// True when the control and every panel it sits in are visible.
+bool showing(const Control& c);
+
+} // namespace verusora

@@ -1,0 +1,30 @@
+#include "shell/form/define.h"
+
+namespace verusora {
+
+Control& define_control(Window& w, Control& c, const char* name, Kind kind, Control* parent,
+                        int left, int top, int width, int height, std::string caption) {
+    c.name = name;
+    c.kind = kind;
+    c.parent = parent;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.caption = std::move(caption);
+    c.font = w.font;
+    c.color = w.color;
+    if (kind == Kind::panel) c.transparent = false;
+    w.controls.push_back(&c);
+    return c;
+}
+
+Timer& define_timer(Window& w, Timer& t, const char* name, int interval_ms, bool enabled) {
+    t.name = name;
+    t.interval_ms = interval_ms;
+    t.enabled = enabled;
+    w.timers.push_back(&t);
+    return t;
+}
+
+} // namespace verusora

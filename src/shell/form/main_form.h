@@ -1,0 +1,30 @@
+#pragma once
+// The main window Form1: every named control, grouped by the area of the game that owns it,
+// and its timers. Adding a panel's controls: declare them in its group and define them at
+// their design places in the group's define function.
+
+#include "shell/form/battle_panels.h"
+#include "shell/form/control.h"
+#include "shell/form/help_panel.h"
+#include "shell/form/permanent.h"
+#include "shell/form/title_panels.h"
+#include "shell/form/town_panels.h"
+#include "shell/form/world_panels.h"
+
+namespace verusora {
+
+struct MainForm : Window,
+                  PermanentControls,
+                  HelpControls,
+                  TitleControls,
+                  WorldControls,
+                  BattleControls,
+                  TownControls {
+    MainForm();
+    MainForm(const MainForm&) = delete;
+    MainForm& operator=(const MainForm&) = delete;
+
+    Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8;
+};
+
+} // namespace verusora

@@ -1,0 +1,12 @@
+#include "shell/game.h"
+
+#include "shell/shell_handlers.h"
+
+namespace verusora {
+
+Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
+    : platform(platform), game_dir(std::move(game_dir)), random(seed) {
+    bind_shell_handlers(*this);
+}
+
+} // namespace verusora

@@ -1,0 +1,41 @@
+#pragma once
+// The one context every rule works on: state, tables, the two windows, the random source and
+// the platform. There are no globals: a test may make as many games as it likes.
+
+#include "shell/form/main_form.h"
+#include "shell/form/story_form.h"
+#include "shell/platform.h"
+#include "state/game_state.h"
+#include "state/random.h"
+#include "state/tables.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace verusora {
+
+struct Game {
+    Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Platform& platform;
+    std::filesystem::path game_dir;
+    GameState state;
+    Tables tables;
+    Random random;
+    MainForm form;
+    StoryForm form2;
+
+    // Shell run-time state.
+    int handlers_running = 0;  // timers and input wait while a handler runs
+    std::string music_file;    // what the player plays now; empty when stopped
+    int typing_counter = 0;    // the message line's position, 0 between messages
+    bool closed = false;       // the main window has closed for good
+
+    std::filesystem::path dat_path(const std::string& file) const { return game_dir / "dat" / file; }
+    std::filesystem::path cg_path(const std::string& file) const { return game_dir / "cg" / file; }
+};
+
+} // namespace verusora

@@ -1,0 +1,32 @@
+#include "shell/score.h"
+
+#include "shell/sound.h"
+#include "state/numbers.h"
+#include "text/cp932.h"
+
+namespace verusora {
+
+void add_score(Game& g, int32_t points, const std::string& label) {
+    play_sound_2(g, "2.wav");
+    int64_t p = int64_t{points} + points / 10;
+    if (g.state.combo >= 1) p *= g.state.combo;
+    if (p > 9999999) p = 9999999;
+    g.state.score = sat32(int64_t{g.state.score} + p);
+    std::string shown_label = label.empty() ? "" : "," + label;
+    g.form.point_add_l.set_caption("     " + std::string(p >= 0 ? "＋" : "") + std::to_string(p) +
+                                   shown_label);
+    g.state.score_flash_ticks = 60;
+}
+
+void score_flash_step(Game& g) {
+    int32_t& ticks = g.state.score_flash_ticks;
+    if (ticks < 0) {
+        g.form.point_add_l.set_caption("");
+        return;
+    }
+    --ticks;
+    if (ticks == 58 || ticks == 56 || ticks == 54 || ticks == 52 || ticks == 50)
+        g.form.point_add_l.set_caption(sjis_substr(g.form.point_add_l.caption, 2, 30));
+}
+
+} // namespace verusora

@@ -1,0 +1,14 @@
+#pragma once
+// The score and its combo multiplier, and the gain flash under the message line.
+
+#include "shell/game.h"
+
+#include <string>
+
+namespace verusora {
+
+void add_score(Game& g, int32_t points, const std::string& label);
+// Timer7, every 10 ms: slides the flash's leading blanks out, then empties it.
+void score_flash_step(Game& g);
+
+} // namespace verusora

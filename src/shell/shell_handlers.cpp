@@ -1,0 +1,66 @@
+#include "shell/shell_handlers.h"
+
+#include "shell/drawing.h"
+#include "shell/message.h"
+#include "shell/score.h"
+#include "shell/sound.h"
+#include "shell/status_refresh.h"
+
+namespace verusora {
+
+void open_help(Game& g) {
+    play_sound(g, "1.wav");
+    g.form.help_box.show();
+    int before = g.form.e_sp_l.track_pos;
+    g.form.e_sp_l.set_track_pos((g.state.message_delay_ms - 250) / 50);
+    if (g.form.e_sp_l.track_pos != before) text_speed_changed(g);
+}
+
+void open_ranking(Game& g) {
+    play_sound(g, "1.wav");
+    g.form.rank_box.show();
+    int n = g.state.hero_level / 5;
+    load_picture(g, g.form.rank_Cg, "unit" + std::to_string(n < 40 ? n : -1) + ".bmp");
+}
+
+void background_mouse_move(Game& g) {
+    MainForm& f = g.form;
+    f.f_moji.set_caption("");
+    if (!f.e_who_box.visible) {
+        g.state.selected_technique = 0;
+    } else {
+        f.mark.move_to(-100, -100);
+        for (int k = 1; k <= 4; ++k) f.enemy_panel(k).set_transparent(true);
+    }
+}
+
+void bind_shell_handlers(Game& g) {
+    MainForm& f = g.form;
+    f.BitBtn3.on_click = [&g] { open_help(g); };
+    f.BitBtn2.on_click = [&g] {
+        play_sound(g, "1.wav");
+        g.form.help_box.hide();
+    };
+    f.BitBtn10.on_click = [&g] { bgm_on_click(g); };
+    f.BitBtn5.on_click = [&g] { bgm_off_click(g); };
+    f.e_sp_l.on_change = [&g] { text_speed_changed(g); };
+    f.Button47.on_click = [&g] { open_ranking(g); };
+    f.Button48.on_click = [&g] {
+        play_sound(g, "1.wav");
+        g.form.rank_box.hide();
+    };
+    f.job_n_l.on_mouse_down = [&g] { g.form.job_l.show(); };
+    f.job_n_l.on_mouse_up = [&g] { g.form.job_l.hide(); };
+    f.on_mouse_move = [&g] { background_mouse_move(g); };
+    f.e_who_box.on_mouse_move = f.on_mouse_move;
+    f.w_box.on_mouse_move = f.on_mouse_move;
+
+    f.Timer1.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
+    f.Timer2.on_timer = [&g] { status_refresh(g); };
+    f.Timer5.on_timer = [&g] {
+        if (++g.state.play_time > 999999) g.state.play_time = 999999;
+    };
+    f.Timer7.on_timer = [&g] { score_flash_step(g); };
+}
+
+} // namespace verusora

@@ -1,0 +1,115 @@
+#include "shell/start_up.h"
+
+#include "shell/drawing.h"
+#include "shell/sound.h"
+#include "state/load.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace verusora {
+namespace {
+
+using Load = std::pair<Control*, const char*>;
+
+// A group of pictures: the first file that fails ends the group.
+void load_group(Game& g, std::initializer_list<Load> loads) {
+    for (auto [c, file] : loads)
+        if (!load_picture(g, *c, file)) return;
+}
+
+void move_panels(MainForm& f) {
+    for (Control* c : {&f.end_box, &f.help_box, &f.star_box, &f.start_box, &f.open_box, &f.my_box,
+                       &f.p_box})
+        c->move_to(0, 0);
+    f.item_box.move_to(360, 0);
+    for (Control* c : {&f.yado_box, &f.dougu_box, &f.card_box, &f.ken_box, &f.aiko_box,
+                       &f.quiz_box, &f.toy_box, &f.wat_box})
+        c->move_to(156, 0);
+    f.spacial_box.move_to(360, 52);
+    f.name_box.move_to(144, 152);
+}
+
+void load_pictures(Game& g) {
+    MainForm& f = g.form;
+    load_group(g, {{&f.cg, "map.bmp"}, {&f.cg_bak, "map.bmp"}});
+    load_group(g, {{&f.bak, "unit19.bmp"},
+                   {&f.bak2, "unit19.bmp"},
+                   {&f.bak3, "unit19.bmp"},
+                   {&f.bak4, "unit19.bmp"},
+                   {&f.bak5, "char-1.bmp"},
+                   {&f.jau_cg, "jau.bmp"}});
+    load_group(g, {{&f.bakmap, "map.bmp"}});
+    load_group(g, {{&f.f_bak, "f.bmp"}});
+    if (load_picture(g, f.cg_f, "boss13.bmp")) {
+        f.cg_f.picture.resize(160, 160, 0x008080);
+        f.cg_f.touch();
+        f.cg_f.set_size(160, 160);
+    }
+    // The home: a failing file ends the loads that follow it.
+    [&] {
+        for (int i = 0; i < 10; ++i)
+            if (!load_picture(g, f.home_images[i], "unit19.bmp")) return;
+        for (int i = 10; i < 16; ++i)
+            if (!load_picture(g, f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp"))
+                return;
+        for (auto [c, file] : {Load{&f.toy16, "toy16.bmp"}, Load{&f.toy17, "toy17.bmp"},
+                               Load{&f.toy99, "toy99.bmp"}})
+            if (!load_picture(g, *c, file)) return;
+        for (Control& p : f.paintings)
+            if (!load_picture(g, p, "pic_box.bmp")) return;
+        for (int i = 0; i < 5; ++i)
+            if (!load_picture(g, f.memories[i], "em" + std::to_string(27 + i) + ".bmp")) return;
+        load_picture(g, f.end_cg, "title.bmp");
+    }();
+}
+
+// Tile k of the figure strip into Image1..Image10.
+void copy_figure_tiles(MainForm& f) {
+    if (f.f_bak.picture.empty()) return;
+    for (int k = 0; k < 10; ++k) {
+        Picture& target = f.home_images[k].edit_picture();
+        if (target.width != 64 || target.height != 64) target.resize(64, 64);
+        stretch_copy(f.f_bak.picture, {64 * k, 0, 64 * k + 64, 64}, target, {0, 0, 64, 64});
+        f.home_images[k].touch();
+    }
+}
+
+void create_main_window(Game& g) {
+    MainForm& f = g.form;
+    try {
+        load_game(g.state, g.tables, g.game_dir, g.random);
+    } catch (const file_error& e) {
+        g.platform.error(e.what());
+        return;
+    }
+    g.state.hero_name.clear();
+    g.state.money = 0;
+    move_panels(f);
+    load_pictures(g);
+    copy_figure_tiles(f);
+    f.mark.move_to(-100, -100);
+    f.mark2.move_to(-100, -100);
+    f.width = 717;
+    f.height = 422;
+    f.client_width = 711;
+    f.client_height = 395;
+    ++f.version;
+    play_music(g, "claping.mid");
+    f.point_add_l.set_caption("");
+    g.state.extra_enemy_rate = 30;
+}
+
+} // namespace
+
+void start_up(Game& g) {
+    create_main_window(g);
+    g.form.set_visible(true);
+    // The story window is created hidden, its scene painted black.
+    fill_rect(g.form2.map_cg.edit_picture(), {0, 0, 448, 320}, 0x000000);
+    g.form2.map_cg.touch();
+    g.form2.set_visible(false);
+}
+
+} // namespace verusora

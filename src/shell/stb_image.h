@@ -1,0 +1,3 @@
+#pragma once
+// The BMP reader from Debian's stb package, declarations only.
+#include <stb/stb_image.h>

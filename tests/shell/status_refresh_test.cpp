@@ -1,0 +1,179 @@
+#include "test_platform.h"
+
+#include "shell/status_refresh.h"
+#include "state/load.h"
+
+#include <gtest/gtest.h>
+
+using namespace verusora;
+
+namespace {
+
+struct Refresh : ::testing::Test {
+    test::GameFixture fx;
+    Game& g = *fx.game;
+    GameState& s = g.state;
+    MainForm& f = g.form;
+    void SetUp() override {
+        load_tables(g.tables, std::filesystem::path(GAME_DIR) / "dat");
+        s.hero_level = 1;
+        s.hero_max_hp = 60;
+        s.hero_hp = 60;
+        s.spirit_value = 15;
+        s.max_lifespan = 150;
+        s.max_defence = 999;
+        s.message_delay_ms = 250;
+    }
+};
+
+} // namespace
+
+TEST_F(Refresh, OneShotEventsFireOnceOverManyRefreshes) {
+    s.stars = 9999;
+    s.hero_level = 999;
+    s.attr_past = 297;
+    s.attr_betrayal = 297;
+    s.money = 100000;
+    for (int i = 0; i < 20; ++i) status_refresh(g);
+    auto count = [&](const std::string& text) {
+        return std::count(fx.platform.messages.begin(), fx.platform.messages.end(), text);
+    };
+    EXPECT_EQ(count("それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！"), 1);
+    EXPECT_EQ(count("【カード化】の技を修得した！"), 1);
+    EXPECT_EQ(count("↓\r↓\r称号【エレメンツ】が授与された！"), 1);
+    EXPECT_EQ(count("【" + g.tables.item_table[292].name + "】を入手した！"), 1);
+    EXPECT_EQ(s.map_unlocked[22], 1);
+    EXPECT_EQ(s.technique_level(22), 1);
+    EXPECT_EQ(s.title_flags[6], 1);
+    EXPECT_EQ(s.item_owned[292], 1);
+    EXPECT_TRUE(f.map22.visible);
+}
+
+TEST_F(Refresh, DerivedMapFlagShowsItsButtonInTheSameRefresh) {
+    s.map_unlocked[4] = 1;
+    s.hero_level = 101;
+    status_refresh(g);
+    EXPECT_EQ(s.map_unlocked[10], 1);
+    EXPECT_TRUE(f.map10.visible);
+    EXPECT_FALSE(f.map9.visible);
+    s.map_unlocked[9] = 1; // needs map 3 too
+    status_refresh(g);
+    EXPECT_FALSE(f.map9.visible);
+    s.map_unlocked[3] = 1;
+    status_refresh(g);
+    EXPECT_TRUE(f.map9.visible);
+}
+
+TEST_F(Refresh, TownButtonsAppearWithStarsAndStay) {
+    s.stars = 99;
+    status_refresh(g);
+    EXPECT_FALSE(f.map_spacial.visible);
+    EXPECT_TRUE(f.card_b.visible);
+    s.stars = 100;
+    status_refresh(g);
+    EXPECT_TRUE(f.map_spacial.visible);
+    EXPECT_TRUE(f.map8.visible);
+    s.stars = 0;
+    status_refresh(g);
+    EXPECT_TRUE(f.card_b.visible);
+    EXPECT_TRUE(f.aiko_b.visible);
+    EXPECT_TRUE(f.map_spacial.visible);
+    s.stars = 1000;
+    s.hero_level = 300;
+    status_refresh(g);
+    EXPECT_TRUE(f.aiko_bk(9).visible);
+    EXPECT_FALSE(f.aiko_bk(10).visible);
+}
+
+TEST_F(Refresh, PetTextIsWrittenBeforeTheLimits) {
+    s.pet_name = "ヂャウ";
+    s.pet_friendship = 35;
+    s.pet_wisdom = 12;
+    s.pet_life = 25;
+    s.pet_strength = 3;
+    status_refresh(g);
+    EXPECT_EQ(f.p_state_l.caption,
+              "▼ヂャウちゃん-----------------\r友情：35\r強さ：3\r賢さ：12\r生命：25\r\r");
+    EXPECT_EQ(s.pet_friendship, 30);
+    EXPECT_EQ(s.pet_wisdom, 10);
+    EXPECT_EQ(s.pet_life, 20);
+    status_refresh(g);
+    EXPECT_EQ(f.p_state_l.caption,
+              "▼ヂャウちゃん-----------------\r友情：30\r強さ：3\r賢さ：10\r生命：20\r\r"
+              "目がハートマーク♪");
+    EXPECT_EQ(s.title_flags[5], 0);
+}
+
+TEST_F(Refresh, LevelUpThenEvolutionInTheSameRefresh) {
+    s.technique_level(2) = 9;
+    s.technique_practice(2) = 10;
+    s.technique_level(5) = 1;
+    s.technique_practice(5) = 12;
+    status_refresh(g);
+    EXPECT_EQ(s.technique_level(2), 10);
+    EXPECT_EQ(s.technique_level(30), 1);
+    EXPECT_EQ(s.technique_level(5), 2);
+    EXPECT_EQ(s.technique_practice(5), 0);
+    std::vector<std::string>& m = fx.platform.messages;
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_EQ(m[0], "【" + technique_level_name(g, 2, 9) + "】\r↓\r【" +
+                        technique_level_name(g, 2, 10) + "】へLvup！");
+    EXPECT_EQ(m[1], "なんと・・・・");
+    EXPECT_EQ(m[2], "【剣術】が\r↓\r【タマネギ剣】に進化した！");
+    EXPECT_EQ(m[3].substr(0, 3), "【"); // technique 5's level-up comes after
+}
+
+TEST_F(Refresh, HpColourAndNormalisation) {
+    s.hero_hp = 6; // max 60: at the tenth
+    s.spirit_value = -50;
+    s.attr_sun = 400;
+    s.attr_water = -3;
+    s.money = -10;
+    status_refresh(g);
+    EXPECT_EQ(f.state_l.font.color, 0xFF0000u);
+    EXPECT_EQ(s.spirit_value, 1);
+    EXPECT_EQ(s.attr_sun, 297);
+    EXPECT_EQ(s.attr_water, 0);
+    EXPECT_EQ(s.money, 0);
+    s.hero_hp = -5;
+    status_refresh(g);
+    EXPECT_EQ(s.hero_hp, 0);
+    EXPECT_EQ(f.state_l.font.color, 0x800000u);
+    s.hero_hp = 7;
+    status_refresh(g);
+    EXPECT_EQ(f.state_l.font.color, 0xFFFFFFu);
+}
+
+TEST_F(Refresh, EnemyPanelsFollowTheirSlots) {
+    EnemySlot& e = s.slot(2);
+    e.name = "ｽﾗｲﾑ";
+    e.status = status_dead;
+    e.hp = 10;
+    status_refresh(g);
+    EXPECT_FALSE(f.e_state2.visible);
+    e.status = status_sleep;
+    e.job = 45;
+    e.max_hp = 8;
+    e.level = 3;
+    status_refresh(g);
+    EXPECT_TRUE(f.e_state2.visible);
+    EXPECT_NE(f.e_state2.caption.find("／戦士の名残\rLv:3\rHp:10/8"), std::string::npos);
+    EXPECT_NE(f.e_state2.caption.find("<眠>"), std::string::npos);
+    EXPECT_EQ(e.hp, 8);
+}
+
+TEST_F(Refresh, TechniquePanelAtMaxLevel) {
+    s.selected_technique = 4;
+    s.technique_level(4) = 12;
+    s.technique_practice(4) = 5;
+    status_refresh(g);
+    EXPECT_EQ(s.technique_level(4), 10);
+    EXPECT_EQ(s.technique_practice(4), 0);
+    EXPECT_EQ(f.w_lv.caption, "Max");
+    EXPECT_EQ(f.w_exp2.gauge_pos, 10);
+    EXPECT_EQ(f.w_aboutl.caption, "威力依存:");
+    s.selected_technique = 0;
+    status_refresh(g);
+    EXPECT_EQ(f.w_lv.caption, "");
+    EXPECT_FALSE(f.w_exp2.visible);
+}
