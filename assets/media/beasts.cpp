@@ -82,8 +82,10 @@ void draw_tank(QPainter& p, const QColor& body) {
     shade(p, ellipse(20, 22, 24, 16), body);
     for (int i = 0; i < 3; ++i) {
         shade(p, rect(38 + i * 5, 8 + i * 2, 4, 18), pal::steel);
-        shade(p, poly({{38.0 + i * 5, 8.0 + i * 2}, {40.0 + i * 5, 2.0 + i * 2},
-                       {42.0 + i * 5, 8.0 + i * 2}}),
+        shade(p,
+              poly({{38.0 + i * 5, 8.0 + i * 2},
+                    {40.0 + i * 5, 2.0 + i * 2},
+                    {42.0 + i * 5, 8.0 + i * 2}}),
               pal::red);
     }
     draw_face(p, 29, 29, 4, Eyes::angry, Mouth::flat, pal::ink, false);
@@ -111,8 +113,15 @@ void draw_dragon(QPainter& p, const QColor& sc, const QColor& belly, bool wings)
 
 void draw_spirit(QPainter& p, const QColor& c, Eyes eyes, Mouth mouth) {
     QPainterPath body = ellipse(14, 8, 36, 36);
-    body = body.united(poly({{14, 26}, {50, 26}, {50, 50}, {45, 56}, {40, 50}, {34, 58},
-                             {28, 50}, {22, 57}, {14, 50}}));
+    body = body.united(poly({{14, 26},
+                             {50, 26},
+                             {50, 50},
+                             {45, 56},
+                             {40, 50},
+                             {34, 58},
+                             {28, 50},
+                             {22, 57},
+                             {14, 50}}));
     glow(p, 32, 32, 30, mix(pal::black, c, 0.5), 4);
     shade(p, body, c);
     shade(p, ellipse(6, 28, 10, 8), c);
@@ -197,19 +206,21 @@ void draw_golem(QPainter& p, const QColor& st, const QColor& gem) {
 }
 
 void draw_strawberry(QPainter& p, bool crying) {
-    QPainterPath berry = poly({{10, 22}, {20, 14}, {44, 14}, {54, 22}, {50, 42}, {32, 60},
-                               {14, 42}});
+    QPainterPath berry =
+        poly({{10, 22}, {20, 14}, {44, 14}, {54, 22}, {50, 42}, {32, 60}, {14, 42}});
     shade(p, berry, pal::red);
     Rng rng(7);
     for (int i = 0; i < 16; ++i) dot(p, 16 + rng.below(32), 22 + rng.below(24), pal::yellow);
     for (int i = 0; i < 5; ++i) {
         const double a = -M_PI / 2 + (i - 2) * 0.55;
-        shade(p, poly({{32, 15}, {32 + 16 * std::cos(a) - 3, 14 + 10 * std::sin(a)},
-                       {32 + 16 * std::cos(a) + 3, 14 + 10 * std::sin(a)}}),
+        shade(p,
+              poly({{32, 15},
+                    {32 + 16 * std::cos(a) - 3, 14 + 10 * std::sin(a)},
+                    {32 + 16 * std::cos(a) + 3, 14 + 10 * std::sin(a)}}),
               pal::green);
     }
-    draw_face(p, 32, 30, 7, crying ? Eyes::closed : Eyes::round, crying ? Mouth::open : Mouth::smile,
-              pal::ink, true);
+    draw_face(p, 32, 30, 7, crying ? Eyes::closed : Eyes::round,
+              crying ? Mouth::open : Mouth::smile, pal::ink, true);
     if (crying) {
         for (int i = 0; i < 4; ++i) {
             p.fillRect(QRectF(22 - i, 32 + i * 3, 2, 2), pal::sky);
@@ -244,9 +255,30 @@ void draw_jau(QPainter& p, int mood, const QColor& fur) {
     shade(p, poly({{22, 18}, {18, 4}, {28, 14}}), pal::gold);
     shade(p, poly({{42, 18}, {46, 4}, {36, 14}}), pal::gold);
     shade(p, ellipse(22, 30, 20, 16), light(fur));
-    const Eyes e = mood == 0 ? Eyes::angry : mood == 1 ? Eyes::round : Eyes::closed;
-    const Mouth m = mood == 0 ? Mouth::frown : mood == 1 ? Mouth::smile : Mouth::open;
-    draw_face(p, 32, 30, 7, e, m, pal::ink, mood > 0);
+    // A bigger face than the small creatures', since the pet is shown large.
+    for (double x : {24.0, 37.0}) {
+        if (mood == 2) {
+            p.fillRect(QRectF(x - 1, 30, 5, 1), pal::ink);
+            dot(p, x - 1, 29, pal::ink);
+            dot(p, x + 3, 29, pal::ink);
+        } else {
+            p.fillRect(QRectF(x, 27, 3, 5), pal::ink);
+            dot(p, x, 27, pal::white);
+            if (mood == 0) line(p, x - 1, x < 30 ? 24 : 26, x + 3, x < 30 ? 26 : 24, pal::ink);
+        }
+    }
+    if (mood > 0) {
+        p.fillRect(QRectF(20, 33, 4, 2), pal::pink);
+        p.fillRect(QRectF(40, 33, 4, 2), pal::pink);
+    }
+    if (mood == 0) {
+        p.fillRect(QRectF(29, 37, 6, 1), pal::ink);
+        dot(p, 28, 38, pal::ink);
+        dot(p, 35, 38, pal::ink);
+    } else {
+        p.fillRect(QRectF(29, 35, 6, mood == 2 ? 4 : 2), pal::wine);
+        if (mood == 2) p.fillRect(QRectF(30, 37, 4, 2), pal::pink);
+    }
     shade(p, ellipse(18, 50, 10, 8), fur);
     shade(p, ellipse(36, 50, 10, 8), fur);
     if (mood == 2) {

@@ -49,8 +49,18 @@ void draw_back_hair(QPainter& p, const Chibi& c) {
         both(p, ellipse(9, 16, 10, 24), c.hair);
         break;
     case Hair::wild:
-        shade(p, poly({{14, 14}, {20, 4}, {28, 8}, {34, 2}, {40, 8}, {48, 4}, {50, 16},
-                       {52, 28}, {44, 34}, {20, 34}, {12, 28}}),
+        shade(p,
+              poly({{14, 14},
+                    {20, 4},
+                    {28, 8},
+                    {34, 2},
+                    {40, 8},
+                    {48, 4},
+                    {50, 16},
+                    {52, 28},
+                    {44, 34},
+                    {20, 34},
+                    {12, 28}}),
               c.hair);
         break;
     case Hair::bun:
@@ -129,14 +139,22 @@ void draw_front_hair(QPainter& p, const Chibi& c) {
     if (c.hair_style == Hair::none || c.hat == Hat::hood || c.hat == Hat::helmet) return;
     QPainterPath cap = ellipse(19, 7, 26, 22);
     QPainterPath cut = rect(0, 0, 64, 17);
-    QPainterPath fringe = poly({{19, 16}, {24, 21}, {27, 16}, {31, 21}, {34, 16}, {38, 21},
-                                {41, 16}, {45, 19}, {45, 14}, {19, 14}});
+    QPainterPath fringe = poly({{19, 16},
+                                {24, 21},
+                                {27, 16},
+                                {31, 21},
+                                {34, 16},
+                                {38, 21},
+                                {41, 16},
+                                {45, 19},
+                                {45, 14},
+                                {19, 14}});
     QPainterPath hair = cap.intersected(cut.united(fringe));
     if (c.hair_style == Hair::bob || c.hair_style == Hair::long_ || c.hair_style == Hair::twin)
         hair = hair.united(rect(19, 14, 4, 14)).united(rect(41, 14, 4, 14));
     if (c.hair_style == Hair::spiky)
-        hair = hair.united(poly({{20, 12}, {18, 3}, {26, 9}, {30, 1}, {34, 8}, {41, 2},
-                                 {40, 10}, {47, 8}, {44, 15}}));
+        hair = hair.united(poly(
+            {{20, 12}, {18, 3}, {26, 9}, {30, 1}, {34, 8}, {41, 2}, {40, 10}, {47, 8}, {44, 15}}));
     shade(p, hair, c.hair);
 }
 
@@ -430,8 +448,8 @@ void draw_wings(QPainter& p, Back back, double cx, double cy, double s, const QC
         return std::pair{l, r};
     };
     if (back == Back::angel_wings) {
-        auto [l, r] = place(poly({{-6, -6}, {-20, -14}, {-28, -10}, {-26, -2}, {-24, 4},
-                                  {-18, 8}, {-12, 6}, {-6, 4}}));
+        auto [l, r] = place(poly(
+            {{-6, -6}, {-20, -14}, {-28, -10}, {-26, -2}, {-24, 4}, {-18, 8}, {-12, 6}, {-6, 4}}));
         shade(p, l, pal::white);
         shade(p, r, pal::white);
         for (int i = 0; i < 3; ++i) {
@@ -440,8 +458,15 @@ void draw_wings(QPainter& p, Back back, double cx, double cy, double s, const QC
             flat(p, fr, pal::lilac, false);
         }
     } else if (back == Back::bat_wings) {
-        auto [l, r] = place(poly({{-5, -6}, {-18, -16}, {-30, -12}, {-26, -4}, {-28, 4},
-                                  {-20, 0}, {-16, 8}, {-10, 2}, {-5, 4}}));
+        auto [l, r] = place(poly({{-5, -6},
+                                  {-18, -16},
+                                  {-30, -12},
+                                  {-26, -4},
+                                  {-28, 4},
+                                  {-20, 0},
+                                  {-16, 8},
+                                  {-10, 2},
+                                  {-5, 4}}));
         shade(p, l, pal::wine);
         shade(p, r, pal::wine);
     } else if (back == Back::fairy_wings) {

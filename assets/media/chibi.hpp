@@ -9,13 +9,46 @@ namespace media {
 
 enum class Hair { none, bob, spiky, long_, bun, twin, wild };
 enum class Hat {
-    none, wizard, crown, hood, helmet, cat_ears, halo, horns, tophat, beret, nurse,
-    bandana, nightcap, flower, witch, tiara, antenna, veil
+    none,
+    wizard,
+    crown,
+    hood,
+    helmet,
+    cat_ears,
+    halo,
+    horns,
+    tophat,
+    beret,
+    nurse,
+    bandana,
+    nightcap,
+    flower,
+    witch,
+    tiara,
+    antenna,
+    veil
 };
 enum class Body { robe, tunic, armor, dress, coat, suit };
 enum class Held {
-    none, staff, sword, wand, book, brush, gun, drum, orb, telescope, cross, lantern,
-    skull_staff, big_sword, fan, ribbon, shield, pipe, mic
+    none,
+    staff,
+    sword,
+    wand,
+    book,
+    brush,
+    gun,
+    drum,
+    orb,
+    telescope,
+    cross,
+    lantern,
+    skull_staff,
+    big_sword,
+    fan,
+    ribbon,
+    shield,
+    pipe,
+    mic
 };
 enum class Back { none, angel_wings, bat_wings, fairy_wings, cape, devil_tail, cat_tail };
 enum class Eyes { round, closed, angry, glasses, visor, mask, sleepy, sad, wink };

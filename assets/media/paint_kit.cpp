@@ -10,9 +10,15 @@ QColor mix(const QColor& a, const QColor& b, double t) {
     return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()));
 }
 
-QColor shadow(const QColor& c) { return mix(c, QColor(0x30, 0x18, 0x50), 0.38); }
-QColor light(const QColor& c) { return mix(c, QColor(0xff, 0xfa, 0xe0), 0.42); }
-QColor outline(const QColor& c) { return mix(c, pal::ink, 0.72); }
+QColor shadow(const QColor& c) {
+    return mix(c, QColor(0x30, 0x18, 0x50), 0.38);
+}
+QColor light(const QColor& c) {
+    return mix(c, QColor(0xff, 0xfa, 0xe0), 0.42);
+}
+QColor outline(const QColor& c) {
+    return mix(c, pal::ink, 0.72);
+}
 
 QImage canvas(int w, int h, const QColor& fill) {
     QImage img(w, h, QImage::Format_RGB32);
@@ -31,7 +37,9 @@ QPainterPath ellipse(double x, double y, double w, double h) {
     return path;
 }
 
-QPainterPath circle(double cx, double cy, double r) { return ellipse(cx - r, cy - r, 2 * r, 2 * r); }
+QPainterPath circle(double cx, double cy, double r) {
+    return ellipse(cx - r, cy - r, 2 * r, 2 * r);
+}
 
 QPainterPath rect(double x, double y, double w, double h) {
     QPainterPath path;
@@ -108,8 +116,16 @@ QPainterPath star(double cx, double cy, double r_out, double r_in, double turn) 
     return path;
 }
 
-void glow(QPainter& p, double cx, double cy, double r, const QColor& c, int steps) {
-    const QColor bg = pal::black;
+void glow(QPainter& p, double cx, double cy, double r, const QColor& c, int steps,
+          const QColor& bg_in) {
+    QColor bg = bg_in;
+    if (!bg.isValid()) {
+        bg = pal::black;
+        if (auto* img = dynamic_cast<QImage*>(p.device())) {
+            const QPoint at = p.transform().map(QPointF(cx, cy)).toPoint();
+            if (img->rect().contains(at)) bg = img->pixelColor(at);
+        }
+    }
     for (int i = 0; i < steps; ++i) {
         const double t = double(i + 1) / steps;
         const double rr = r * (1.0 - i / double(steps));

@@ -68,8 +68,10 @@ void line(QPainter& p, double x1, double y1, double x2, double y2, const QColor&
 void twinkle(QPainter& p, double cx, double cy, int r, const QColor& c);
 // A five-pointed star polygon.
 QPainterPath star(double cx, double cy, double r_out, double r_in, double turn = 0);
-// A soft round glow (concentric rings stepping down to the background).
-void glow(QPainter& p, double cx, double cy, double r, const QColor& c, int steps = 5);
+// A soft round glow (concentric rings stepping down to the background); without `bg` the
+// background is taken from the picture under the glow's centre.
+void glow(QPainter& p, double cx, double cy, double r, const QColor& c, int steps = 5,
+          const QColor& bg = QColor());
 
 // Deterministic small random source for seeded variation.
 class Rng {

@@ -20,8 +20,16 @@ QImage summoned(uint32_t seed, const QColor& halo, const std::function<void(QPai
 
 QImage ghost() {
     return summoned(601, pal::sky, [](QPainter& p) {
-        QPainterPath flame = poly({{32, 4}, {38, 14}, {46, 26}, {48, 38}, {44, 48}, {32, 54},
-                                   {20, 48}, {16, 38}, {20, 26}, {28, 16}});
+        QPainterPath flame = poly({{32, 4},
+                                   {38, 14},
+                                   {46, 26},
+                                   {48, 38},
+                                   {44, 48},
+                                   {32, 54},
+                                   {20, 48},
+                                   {16, 38},
+                                   {20, 26},
+                                   {28, 16}});
         shade(p, flame, pal::sky);
         shade(p, ellipse(22, 28, 20, 22), pal::ice);
         draw_face(p, 32, 38, 4, Eyes::sad, Mouth::flat, pal::blue, false);
@@ -70,7 +78,8 @@ void add_summon_pictures(PictureSet& set) {
     set.push_back({"sei1", 64, 64, [] { // 月光: moonlight knight
                        return summoned(611, pal::yellow, [](QPainter& p) {
                            draw_chibi(p, warrior(pal::ice, pal::yellow, Hat::helmet, Held::sword));
-                           shade(p, circle(10, 10, 7).subtracted(circle(13, 8, 6)), pal::yellow, false);
+                           shade(p, circle(10, 10, 7).subtracted(circle(13, 8, 6)), pal::yellow,
+                                 false);
                        });
                    }});
     set.push_back({"sei2", 64, 64, [] { // 魔王: a demon king turned holy
@@ -79,7 +88,8 @@ void add_summon_pictures(PictureSet& set) {
                            c.skin = pal::lilac;
                            c.eyes = Eyes::angry;
                            draw_chibi(p, c);
-                           QPainterPath ring = ellipse(22, -1, 20, 6).subtracted(ellipse(25, 1, 14, 2));
+                           QPainterPath ring =
+                               ellipse(22, -1, 20, 6).subtracted(ellipse(25, 1, 14, 2));
                            flat(p, ring, pal::yellow);
                        });
                    }});

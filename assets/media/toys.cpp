@@ -43,11 +43,12 @@ std::vector<std::pair<QColor, Paint>> figures() {
     v.push_back({pal::sky, [](QPainter& p) { draw_sheep(p, pal::white, pal::sky); }});
     v.push_back({pal::grey, [](QPainter& p) {
                      draw_robot(p, pal::orange, pal::yellow, false);
-                     for (int i = 0; i < 9; ++i) dot(p, 16 + (i * 7) % 32, 10 + (i * 11) % 40, pal::red);
+                     for (int i = 0; i < 9; ++i)
+                         dot(p, 16 + (i * 7) % 32, 10 + (i * 11) % 40, pal::red);
                  }});
     {
-        Chibi c = look(pal::violet, pal::white, Hair::long_, Hat::none, Body::robe, Held::orb,
-                       pal::sky);
+        Chibi c =
+            look(pal::violet, pal::white, Hair::long_, Hat::none, Body::robe, Held::orb, pal::sky);
         c.eyes = Eyes::closed;
         v.push_back({pal::lilac, [c](QPainter& p) {
                          draw_chibi(p, c);
@@ -59,7 +60,8 @@ std::vector<std::pair<QColor, Paint>> figures() {
     v.push_back({pal::leaf, [](QPainter& p) {
                      for (int i = 0; i < 8; ++i) {
                          const double a = i * M_PI / 4;
-                         shade(p, circle(32 + 12 * std::cos(a), 28 + 12 * std::sin(a), 7), pal::white);
+                         shade(p, circle(32 + 12 * std::cos(a), 28 + 12 * std::sin(a), 7),
+                               pal::white);
                      }
                      shade(p, circle(32, 28, 8), pal::yellow);
                      draw_face(p, 32, 27, 4, Eyes::round, Mouth::smile, pal::ink, true);
@@ -67,14 +69,14 @@ std::vector<std::pair<QColor, Paint>> figures() {
                      shade(p, ellipse(33, 48, 10, 5), pal::green);
                  }});
     {
-        Chibi c = look(pal::moss, pal::brown, Hair::none, Hat::helmet, Body::coat, Held::gun,
-                       pal::gold);
+        Chibi c =
+            look(pal::moss, pal::brown, Hair::none, Hat::helmet, Body::coat, Held::gun, pal::gold);
         c.eyes = Eyes::angry;
         v.push_back({pal::tan, [c](QPainter& p) { draw_chibi(p, c); }});
     }
     {
-        Chibi c = look(pal::wine, pal::ink, Hair::wild, Hat::crown, Body::coat, Held::sword,
-                       pal::gold);
+        Chibi c =
+            look(pal::wine, pal::ink, Hair::wild, Hat::crown, Body::coat, Held::sword, pal::gold);
         c.back = Back::cape;
         c.eyes = Eyes::angry;
         v.push_back({pal::red, [c](QPainter& p) { draw_chibi(p, c); }});
@@ -86,13 +88,13 @@ std::vector<std::pair<QColor, Paint>> figures() {
         v.push_back({pal::violet, [c](QPainter& p) { draw_chibi(p, c); }});
     }
     {
-        Chibi c = look(pal::lilac, pal::wine, Hair::bob, Hat::flower, Body::dress, Held::none,
-                       pal::pink);
+        Chibi c =
+            look(pal::lilac, pal::wine, Hair::bob, Hat::flower, Body::dress, Held::none, pal::pink);
         v.push_back({pal::pink, [c](QPainter& p) { draw_chibi(p, c); }});
     }
     {
-        Chibi c = look(pal::blue, pal::gold, Hair::spiky, Hat::none, Body::armor, Held::shield,
-                       pal::sky);
+        Chibi c =
+            look(pal::blue, pal::gold, Hair::spiky, Hat::none, Body::armor, Held::shield, pal::sky);
         c.back = Back::cape;
         c.accent = pal::red;
         v.push_back({pal::sky, [c](QPainter& p) {
@@ -146,7 +148,8 @@ void add_toy_pictures(PictureSet& set) {
                            shade(p, ellipse(19, 40, 12, 6), pal::green);
                            for (int i = 0; i < 6; ++i) {
                                const double a = i * M_PI / 3;
-                               shade(p, circle(32 + 8 * std::cos(a), 22 + 7 * std::sin(a), 7), pal::red);
+                               shade(p, circle(32 + 8 * std::cos(a), 22 + 7 * std::sin(a), 7),
+                                     pal::red);
                            }
                            shade(p, circle(32, 22, 6), pal::rose);
                            flat(p, circle(32, 22, 2), pal::wine, false);
@@ -154,12 +157,13 @@ void add_toy_pictures(PictureSet& set) {
                    }});
     set.push_back({"toy17", 64, 64, [] { // ニュース: the paperboy
                        return tile(pal::yellow, [](QPainter& p) {
-                           Chibi c = look(pal::blue, pal::orange, Hair::spiky, Hat::beret, Body::tunic,
-                                          Held::none, pal::red);
+                           Chibi c = look(pal::blue, pal::orange, Hair::spiky, Hat::beret,
+                                          Body::tunic, Held::none, pal::red);
                            c.mouth = Mouth::open;
                            draw_chibi(p, c);
                            shade(p, rect(38, 34, 16, 12), pal::white);
-                           for (int i = 0; i < 4; ++i) flat(p, rect(40, 36 + i * 2.5, 12, 1), pal::grey, false);
+                           for (int i = 0; i < 4; ++i)
+                               flat(p, rect(40, 36 + i * 2.5, 12, 1), pal::grey, false);
                        });
                    }});
     set.push_back({"toy99", 64, 64, [] { // 林: a little grove with a cat in it
@@ -167,31 +171,33 @@ void add_toy_pictures(PictureSet& set) {
                            for (int i = 0; i < 3; ++i) {
                                const double x = 16 + i * 16;
                                shade(p, rect(x - 2, 38, 4, 20), pal::brown);
-                               shade(p, circle(x, 30 - (i % 2) * 6, 11), i % 2 ? pal::green : pal::moss);
+                               shade(p, circle(x, 30 - (i % 2) * 6, 11),
+                                     i % 2 ? pal::green : pal::moss);
                            }
                            draw_cat(p, 32, 60, 14, pal::orange);
                        });
                    }});
-    set.push_back({"em27", 30, 30, [] { // attributes: a wheel of colours
-                       return badge(pal::gold, [](QPainter& p) {
-                           const QColor cs[] = {pal::red, pal::orange, pal::yellow, pal::leaf,
-                                                pal::teal, pal::sky, pal::blue, pal::violet,
-                                                pal::rose, pal::white};
-                           for (int i = 0; i < 10; ++i) {
-                               const double a = i * 2 * M_PI / 10;
-                               flat(p, circle(15 + 7 * std::cos(a), 15 + 7 * std::sin(a), 2), cs[i], false);
-                           }
-                       });
-                   }});
-    set.push_back({"em28", 30, 30, [] { // time: an hourglass
-                       return badge(pal::sky, [](QPainter& p) {
-                           flat(p, poly({{9, 7}, {21, 7}, {15, 15}, {21, 23}, {9, 23}, {15, 15}}), pal::ice);
-                           flat(p, poly({{11, 9}, {19, 9}, {15, 13}}), pal::yellow, false);
-                           flat(p, poly({{15, 18}, {19, 22}, {11, 22}}), pal::yellow, false);
-                           flat(p, rect(8, 6, 14, 2), pal::brown);
-                           flat(p, rect(8, 22, 14, 2), pal::brown);
-                       });
-                   }});
+    set.push_back(
+        {"em27", 30, 30, [] { // attributes: a wheel of colours
+             return badge(pal::gold, [](QPainter& p) {
+                 const QColor cs[] = {pal::red, pal::orange, pal::yellow, pal::leaf, pal::teal,
+                                      pal::sky, pal::blue,   pal::violet, pal::rose, pal::white};
+                 for (int i = 0; i < 10; ++i) {
+                     const double a = i * 2 * M_PI / 10;
+                     flat(p, circle(15 + 7 * std::cos(a), 15 + 7 * std::sin(a), 2), cs[i], false);
+                 }
+             });
+         }});
+    set.push_back(
+        {"em28", 30, 30, [] { // time: an hourglass
+             return badge(pal::sky, [](QPainter& p) {
+                 flat(p, poly({{9, 7}, {21, 7}, {15, 15}, {21, 23}, {9, 23}, {15, 15}}), pal::ice);
+                 flat(p, poly({{11, 9}, {19, 9}, {15, 13}}), pal::yellow, false);
+                 flat(p, poly({{15, 18}, {19, 22}, {11, 22}}), pal::yellow, false);
+                 flat(p, rect(8, 6, 14, 2), pal::brown);
+                 flat(p, rect(8, 22, 14, 2), pal::brown);
+             });
+         }});
     set.push_back({"em29", 30, 30, [] { // items: a treasure chest
                        return badge(pal::orange, [](QPainter& p) {
                            shade(p, rect(8, 12, 14, 10), pal::brown);
@@ -200,15 +206,17 @@ void add_toy_pictures(PictureSet& set) {
                        });
                    }});
     set.push_back({"em30", 30, 30, [] { // stars
-                       return badge(pal::yellow, [](QPainter& p) { shade(p, star(15, 16, 9, 4), pal::yellow); });
+                       return badge(pal::yellow,
+                                    [](QPainter& p) { shade(p, star(15, 16, 9, 4), pal::yellow); });
                    }});
-    set.push_back({"em31", 30, 30, [] { // level: a crown
-                       return badge(pal::rose, [](QPainter& p) {
-                           shade(p, poly({{7, 21}, {7, 10}, {11, 15}, {15, 8}, {19, 15}, {23, 10}, {23, 21}}),
-                                 pal::gold);
-                           dot(p, 15, 17, pal::red);
-                       });
-                   }});
+    set.push_back(
+        {"em31", 30, 30, [] { // level: a crown
+             return badge(pal::rose, [](QPainter& p) {
+                 shade(p, poly({{7, 21}, {7, 10}, {11, 15}, {15, 8}, {19, 15}, {23, 10}, {23, 21}}),
+                       pal::gold);
+                 dot(p, 15, 17, pal::red);
+             });
+         }});
 }
 
 } // namespace media

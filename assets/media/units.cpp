@@ -50,8 +50,8 @@ std::vector<Paint> job_looks() {
     v[2] = [](QPainter& p) { draw_horned_bunny(p, pal::tan, pal::white); };
     // 3: a young fencer with a star sword that shaves off spirit.
     {
-        Chibi c = make(pal::sky, pal::white, pal::gold, Hair::bob, Hat::none, Body::coat,
-                       Held::sword);
+        Chibi c =
+            make(pal::sky, pal::white, pal::gold, Hair::bob, Hat::none, Body::coat, Held::sword);
         c.accent = pal::yellow;
         c.back = Back::cape;
         c.accent = pal::blue;
@@ -61,8 +61,8 @@ std::vector<Paint> job_looks() {
     v[4] = [](QPainter& p) { draw_minecart(p, pal::brown); };
     // 5: a nurse who heals her friends, with a sleepy cat.
     {
-        Chibi c = make(pal::pink, pal::white, pal::brown, Hair::bun, Hat::nurse, Body::dress,
-                       Held::none);
+        Chibi c =
+            make(pal::pink, pal::white, pal::brown, Hair::bun, Hat::nurse, Body::dress, Held::none);
         c.cat_friend = true;
         c.cat_color = pal::white;
         v[5] = person(c);
@@ -78,8 +78,8 @@ std::vector<Paint> job_looks() {
     }
     // 7: a bat-winged lady of forbidden arts who drinks magic.
     {
-        Chibi c = make(pal::wine, pal::dark, pal::ink, Hair::long_, Hat::tiara, Body::dress,
-                       Held::fan);
+        Chibi c =
+            make(pal::wine, pal::dark, pal::ink, Hair::long_, Hat::tiara, Body::dress, Held::fan);
         c.skin = pal::white;
         c.back = Back::bat_wings;
         c.accent = pal::red;
@@ -96,8 +96,8 @@ std::vector<Paint> job_looks() {
     }
     // 9: a fallen angel who raises the fallen or calls up will-o'-wisps.
     {
-        Chibi c = make(pal::dark, pal::grey, pal::lilac, Hair::long_, Hat::halo, Body::robe,
-                       Held::none);
+        Chibi c =
+            make(pal::dark, pal::grey, pal::lilac, Hair::long_, Hat::halo, Body::robe, Held::none);
         c.back = Back::bat_wings;
         c.eyes = Eyes::sad;
         v[9] = person(c);
@@ -169,8 +169,8 @@ std::vector<Paint> job_looks() {
     }
     // 17: a little demon who whispers of the dark.
     {
-        Chibi c = make(pal::ink, pal::red, pal::wine, Hair::spiky, Hat::horns, Body::suit,
-                       Held::none);
+        Chibi c =
+            make(pal::ink, pal::red, pal::wine, Hair::spiky, Hat::horns, Body::suit, Held::none);
         c.skin = pal::rose;
         c.back = Back::bat_wings;
         c.mouth = Mouth::fang;
@@ -182,8 +182,8 @@ std::vector<Paint> job_looks() {
     v[18] = [](QPainter& p) { draw_dragon(p, pal::violet, pal::lilac, true); };
     // 19: a moon priestess.
     {
-        Chibi c = make(pal::ice, pal::blue, pal::white, Hair::long_, Hat::veil, Body::robe,
-                       Held::orb);
+        Chibi c =
+            make(pal::ice, pal::blue, pal::white, Hair::long_, Hat::veil, Body::robe, Held::orb);
         c.accent = pal::yellow;
         c.cloth2 = pal::sky;
         v[19] = [c](QPainter& p) {
@@ -214,15 +214,15 @@ std::vector<Paint> job_looks() {
     }
     // 22: a toy soldier whose march lifts every foe's spirit.
     {
-        Chibi c = make(pal::red, pal::white, pal::ink, Hair::none, Hat::tophat, Body::tunic,
-                       Held::drum);
+        Chibi c =
+            make(pal::red, pal::white, pal::ink, Hair::none, Hat::tophat, Body::tunic, Held::drum);
         c.accent = pal::gold;
         v[22] = person(c);
     }
     // 23: a young vampire count who steals spirit.
     {
-        Chibi c = make(pal::ink, pal::white, pal::ink, Hair::spiky, Hat::none, Body::suit,
-                       Held::none);
+        Chibi c =
+            make(pal::ink, pal::white, pal::ink, Hair::spiky, Hat::none, Body::suit, Held::none);
         c.skin = pal::white;
         c.back = Back::cape;
         c.accent = pal::red;
@@ -232,8 +232,8 @@ std::vector<Paint> job_looks() {
     }
     // 24: a goddess of healing waters.
     {
-        Chibi c = make(pal::white, pal::sky, pal::gold, Hair::long_, Hat::halo, Body::robe,
-                       Held::cross);
+        Chibi c =
+            make(pal::white, pal::sky, pal::gold, Hair::long_, Hat::halo, Body::robe, Held::cross);
         c.back = Back::angel_wings;
         c.cloth2 = pal::white;
         c.eyes = Eyes::closed;
@@ -241,8 +241,8 @@ std::vector<Paint> job_looks() {
     }
     // 25: a fortune teller with a crystal ball.
     {
-        Chibi c = make(pal::violet, pal::gold, pal::ink, Hair::long_, Hat::veil, Body::dress,
-                       Held::orb);
+        Chibi c =
+            make(pal::violet, pal::gold, pal::ink, Hair::long_, Hat::veil, Body::dress, Held::orb);
         c.accent = pal::sky;
         c.cloth2 = pal::lilac;
         c.eyes = Eyes::sleepy;
@@ -250,8 +250,8 @@ std::vector<Paint> job_looks() {
     }
     // 26: a bookworm who soaks up knowledge (and the hero's MP).
     {
-        Chibi c = make(pal::moss, pal::white, pal::ink, Hair::bob, Hat::none, Body::suit,
-                       Held::book);
+        Chibi c =
+            make(pal::moss, pal::white, pal::ink, Hair::bob, Hat::none, Body::suit, Held::book);
         c.eyes = Eyes::glasses;
         c.accent = pal::red;
         c.mouth = Mouth::open;
@@ -259,8 +259,8 @@ std::vector<Paint> job_looks() {
     }
     // 27: the slap wrestler with enormous hands.
     v[27] = [](QPainter& p) {
-        Chibi c = make(pal::red, pal::gold, pal::ink, Hair::spiky, Hat::bandana, Body::tunic,
-                       Held::none);
+        Chibi c =
+            make(pal::red, pal::gold, pal::ink, Hair::spiky, Hat::bandana, Body::tunic, Held::none);
         c.accent = pal::gold;
         c.eyes = Eyes::angry;
         c.mouth = Mouth::open;
@@ -289,8 +289,8 @@ std::vector<Paint> job_looks() {
     v[31] = [](QPainter& p) { draw_tank(p, pal::moss); };
     // 32: a dancer whose dances drain the hero.
     {
-        Chibi c = make(pal::rose, pal::pink, pal::red, Hair::bun, Hat::flower, Body::dress,
-                       Held::ribbon);
+        Chibi c =
+            make(pal::rose, pal::pink, pal::red, Hair::bun, Hat::flower, Body::dress, Held::ribbon);
         c.accent = pal::yellow;
         c.eyes = Eyes::wink;
         v[32] = person(c);
@@ -329,8 +329,8 @@ std::vector<Paint> job_looks() {
     v[38] = [](QPainter& p) { draw_chick(p, pal::yellow); };
     // 39: a girl who carries a cross and talks spirits into leaving.
     {
-        Chibi c = make(pal::ink, pal::white, pal::gold, Hair::long_, Hat::veil, Body::dress,
-                       Held::cross);
+        Chibi c =
+            make(pal::ink, pal::white, pal::gold, Hair::long_, Hat::veil, Body::dress, Held::cross);
         c.cloth2 = pal::white;
         c.accent = pal::white;
         c.eyes = Eyes::sad;
@@ -380,8 +380,8 @@ void add_unit_pictures(PictureSet& set) {
     const auto looks = job_looks();
     for (int j = 0; j < 40; ++j) {
         const Paint look = looks[j];
-        set.push_back({"unit" + std::to_string(j), 64, 64,
-                       [look, j] { return creature(100 + j, look); }});
+        set.push_back(
+            {"unit" + std::to_string(j), 64, 64, [look, j] { return creature(100 + j, look); }});
     }
     set.push_back({"unit-1", 64, 64, remnant});
     set.push_back({"unit-2", 64, 64, snowman});

@@ -1,0 +1,56 @@
+// Little pieces of music: chords, a melody and an arrangement (accompaniment, bass, pad,
+// drums) rendered to General MIDI.
+#pragma once
+
+#include "midi_file.hpp"
+
+#include <string>
+#include <vector>
+
+namespace media {
+
+struct Chord {
+    int root = 0;               // pitch class, 0 = C
+    std::vector<int> intervals; // semitones above the root
+};
+
+// "C", "Am", "F#m", "Bb", "G7", "Dm7", "Fmaj7", "Bdim", "Dsus4".
+Chord chord(const std::string& name);
+
+struct Tone {
+    int pitch; // MIDI note, or -1 for a rest
+    double beats;
+};
+
+// "E5:1 D5:.5 r:1 C#6:2": note names with octave and a length in beats.
+std::vector<Tone> tones(const std::string& text);
+
+enum class Accomp { arpeggio, offbeat, waltz, strum, sustain, alberti };
+enum class Drums { none, pop, march, clap, light, waltz, bossa };
+
+struct Arrangement {
+    int bpm = 120;
+    int beats_per_bar = 4;
+    std::vector<std::vector<Chord>> bars; // one or two chords per bar
+    std::vector<Tone> melody;
+    int melody_program = 0;
+    int melody_velocity = 96;
+    int accomp_program = 0;
+    Accomp accomp = Accomp::arpeggio;
+    int bass_program = 32;    // -1: no bass
+    int pad_program = -1;     // -1: no pad
+    int counter_program = -1; // a second voice a sixth under the melody, -1: none
+    Drums drums = Drums::none;
+};
+
+// Several bars written as chord names separated by "|", two chords in a bar by a blank.
+std::vector<std::vector<Chord>> bars(const std::string& text);
+
+std::vector<uint8_t> render(const Arrangement& a);
+double seconds(const Arrangement& a);
+
+// A piece composed from a seed: key, mode, progressions, motif and its variations, and an
+// arrangement in one of several styles.
+Arrangement compose(uint32_t seed);
+
+} // namespace media
