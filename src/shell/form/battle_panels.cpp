@@ -6,6 +6,7 @@
 namespace verusora {
 
 void define_battle_controls(MainForm& f) {
+    DEF(danjyon_box, Kind::panel, nullptr, 360, 52, 189, 153, "DANJYON").visible = false;
     DEF(battle_box, Kind::panel, nullptr, 360, 52, 189, 153, "BATTLE").visible = false;
     DEF(w_box, Kind::panel, nullptr, 552, 0, 153, 213, "こうげき").visible = false;
     DEF(m_box, Kind::panel, nullptr, 552, 0, 153, 213, "まほう").visible = false;

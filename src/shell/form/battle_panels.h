@@ -1,11 +1,13 @@
 #pragma once
-// The battle panel and the command column's technique menus and target choice.
+// The dungeon panel, the battle panel and the command column's technique menus and target
+// choice.
 
 #include "shell/form/control.h"
 
 namespace verusora {
 
 struct BattleControls {
+    Control danjyon_box;
     Control battle_box, w_box, m_box, t_box, e_who_box;
 };
 

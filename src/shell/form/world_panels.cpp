@@ -57,8 +57,6 @@ void define_world_controls(MainForm& f) {
     DEF(wat_b, Kind::button, &shop, 8, 160, 137, 23, "マーラーワット");
     DEF(Button15, Kind::button, &shop, 8, 184, 137, 23, "＞出る");
     for (Control* c : {&f.card_b, &f.ken_b, &f.toy_b, &f.aiko_b, &f.wat_b}) c->visible = false;
-
-    DEF(danjyon_box, Kind::panel, nullptr, 360, 52, 189, 153, "DANJYON").visible = false;
 }
 
 } // namespace verusora

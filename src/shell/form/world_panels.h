@@ -1,5 +1,5 @@
 #pragma once
-// The world map, the special map page, the town's shop menu and the dungeon panel.
+// The world map, the special map page and the town's shop menu.
 
 #include "shell/form/control.h"
 
@@ -9,7 +9,6 @@ struct WorldControls {
     Control map_box, map2, map3, map4, map5, map6, map7, map0, map_spacial, Button14, Button23;
     Control spacial_box, map8, map21, map9, map10, map11, map12, map19, map20, map22, Button62;
     Control shop_box, Button19, Button21, card_b, ken_b, toy_b, aiko_b, wat_b, Button15;
-    Control danjyon_box;
 };
 
 struct MainForm;
