@@ -525,6 +525,14 @@ void draw_chibi(QPainter& p, const Chibi& c) {
     draw_held(p, c);
     if (c.held == Held::drum) draw_arm(p, c, true);
     if (c.cat_friend) draw_cat(p, 13, 60, 14, c.cat_color);
+    if (c.snake) {
+        const QColor g = pal::leaf;
+        for (int i = 0; i < 9; ++i)
+            shade(p, circle(14 + i * 1.3, 34 - 2.5 * std::sin(i * 0.9), 1.8), g, false);
+        shade(p, ellipse(10, 26, 7, 5), g);
+        dot(p, 12, 27, pal::ink);
+        dot(p, 9, 29, pal::red);
+    }
 }
 
 } // namespace media

@@ -70,6 +70,7 @@ struct Chibi {
     QColor eye = pal::ink;
     bool blush = true;
     bool beard = false;
+    bool snake = false; // a little snake on the shoulder (the snake charmer's companion)
     bool cat_friend = false;
     QColor cat_color = pal::orange;
 };

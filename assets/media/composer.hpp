@@ -49,8 +49,11 @@ std::vector<std::vector<Chord>> bars(const std::string& text);
 std::vector<uint8_t> render(const Arrangement& a);
 double seconds(const Arrangement& a);
 
-// A piece composed from a seed: key, mode, progressions, motif and its variations, and an
-// arrangement in one of several styles.
-Arrangement compose(uint32_t seed);
+enum class Style { march, waltz, ballad, chiptune, bossa, lullaby, village, space, tango };
+enum class Mode { major, minor, dorian };
+
+// A piece composed from a seed in the given style and mode: key, progressions, a motif and its
+// variations, tempo and instruments.
+Arrangement compose(uint32_t seed, Style style, Mode mode);
 
 } // namespace media

@@ -114,11 +114,48 @@ Arrangement ending() {
 std::vector<Piece> all_pieces() {
     std::vector<Piece> v{
         {"claping.mid", title()}, {"mid24.mid", opening()}, {"mid13.mid", ending()}};
-    // The music-box scores (values 1..30); 13 and 24 are the ending and opening pieces.
-    for (int n = 1; n <= 30; ++n) {
-        if (n == 13 || n == 24) continue;
-        v.push_back({"mid" + std::to_string(n) + ".mid", compose(static_cast<uint32_t>(n))});
-    }
+    // The music-box scores (values 1..30), each in the style its score's title suggests; 13 and
+    // 24 are the ending and opening pieces above.
+    struct Score {
+        int n;
+        Style style;
+        Mode mode;
+    };
+    using S = Style;
+    using M = Mode;
+    const Score scores[] = {
+        {1, S::village, M::major},   // 星くずの丘
+        {2, S::march, M::major},     // ニョロニョロ行進曲
+        {3, S::bossa, M::major},     // コヘビ山の朝
+        {4, S::chiptune, M::minor},  // 廃坑のトロッコ
+        {5, S::bossa, M::major},     // 猫の喫茶店
+        {6, S::space, M::dorian},    // あらゆる者の塔
+        {7, S::space, M::minor},     // 地球塔の底で
+        {8, S::march, M::minor},     // 幻の試合場
+        {9, S::village, M::major},   // ヂャウのうた
+        {10, S::lullaby, M::major},  // 月の部屋
+        {11, S::waltz, M::major},    // 星売りのワルツ
+        {12, S::march, M::major},    // ビンタ王国国歌
+        {14, S::lullaby, M::major},  // グーグーの子守歌
+        {15, S::ballad, M::minor},   // クロイツの影
+        {16, S::space, M::major},    // 月へ帰る船
+        {17, S::waltz, M::major},    // 天界の鐘
+        {18, S::tango, M::minor},    // 魔界のタンゴ
+        {19, S::waltz, M::major},    // ビクトリーのワルツ
+        {20, S::ballad, M::minor},   // オクタビアンの涙
+        {21, S::chiptune, M::major}, // ハジメロボの電子音頭
+        {22, S::ballad, M::dorian},  // 豪傑達の黄昏
+        {23, S::bossa, M::major},    // クイズ屋のテーマ
+        {25, S::waltz, M::minor},    // スターダンスの舞
+        {26, S::march, M::minor},    // ミサイリスト神話
+        {27, S::march, M::major},    // 苺の行進
+        {28, S::lullaby, M::minor},  // ヘビ使いの子守歌
+        {29, S::chiptune, M::major}, // You Make Me
+        {30, S::ballad, M::major},   // さよなら宇宙
+    };
+    for (const Score& s : scores)
+        v.push_back({"mid" + std::to_string(s.n) + ".mid",
+                     compose(static_cast<uint32_t>(s.n), s.style, s.mode)});
     return v;
 }
 

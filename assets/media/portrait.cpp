@@ -14,6 +14,7 @@ Chibi hero_look() {
     c.back = Back::cape;
     c.accent = pal::red;
     c.held = Held::sword;
+    c.snake = true;
     return c;
 }
 

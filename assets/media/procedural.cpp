@@ -21,7 +21,7 @@ struct Rand {
     template <class T> const T& pick(const std::vector<T>& v) { return v[below(int(v.size()))]; }
 };
 
-struct Style {
+struct StyleSpec {
     int bpb, bpm_lo, bpm_hi;
     std::vector<int> melody, accomp;
     Accomp acc;
@@ -30,8 +30,9 @@ struct Style {
     std::vector<std::vector<double>> cells;
 };
 
-const std::vector<Style>& styles() {
-    static const std::vector<Style> s{
+const std::vector<StyleSpec>& styles() {
+    // In the order of the Style enumeration.
+    static const std::vector<StyleSpec> s{
         {4,
          108,
          124,
@@ -120,6 +121,17 @@ const std::vector<Style>& styles() {
          -1,
          Drums::light,
          {{2, 2}, {1, 1, 2}, {3, 1}, {1.5, .5, 2}}},
+        {4,
+         112,
+         124,
+         {23, 40},
+         {48, 0},
+         Accomp::strum,
+         32,
+         -1,
+         -1,
+         Drums::none,
+         {{1.5, .5, 1, 1}, {.5, .5, .5, .5, 2}, {1, 1, 1.5, .5}, {3, 1}}},
     };
     return s;
 }
@@ -174,7 +186,7 @@ struct Motif {
     std::vector<int> steps;
 };
 
-Motif motif(Rand& r, const Style& st) {
+Motif motif(Rand& r, const StyleSpec& st) {
     Motif m{r.pick(st.cells), {}};
     static const std::vector<int> moves{-2, -1, -1, 1, 1, 2, -3, 3, 0, 1};
     for (size_t i = 1; i < m.cell.size(); ++i) m.steps.push_back(r.pick(moves));
@@ -198,7 +210,7 @@ int play_bar(std::vector<Tone>& out, const Key& k, const Motif& m, int start, in
     return idx;
 }
 
-void section(std::vector<Tone>& out, Rand& r, const Key& k, const Style& st,
+void section(std::vector<Tone>& out, Rand& r, const Key& k, const StyleSpec& st,
              const std::vector<Motif>& theme, const std::vector<int>& prog, bool full_cadence,
              int reg) {
     const int lo = -3 + reg, hi = 9 + reg;
@@ -229,17 +241,16 @@ std::vector<Chord> bar_chords(const Key& k, int d, bool dominant7) {
 
 } // namespace
 
-Arrangement compose(uint32_t seed) {
+Arrangement compose(uint32_t seed, Style style, Mode mode_choice) {
     Rand r{seed * 2654435761u + 0x9e3779b9u};
     for (int i = 0; i < 4; ++i) r.next();
-    const Style& st = styles()[seed % styles().size()];
+    const StyleSpec& st = styles()[static_cast<size_t>(style)];
     Key k;
     const int pcs[] = {0, 2, 3, 5, 7, 8, 10, 9, 4};
     int tonic = 60 + pcs[r.below(9)];
     if (tonic < 65) tonic += 12;
     k.tonic = tonic;
-    const int mode = r.below(10);
-    k.scale = mode < 6 ? major : mode < 9 ? minor : dorian;
+    k.scale = mode_choice == Mode::major ? major : mode_choice == Mode::minor ? minor : dorian;
     k.harmonic = k.scale == minor;
 
     Arrangement a;
