@@ -1,12 +1,16 @@
 #include "shell/game.h"
 
 #include "shell/shell_handlers.h"
+#include "title/title_screen.h"
+#include "world/map_menu.h"
 
 namespace verusora {
 
 Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
     : platform(platform), game_dir(std::move(game_dir)), random(seed) {
     bind_shell_handlers(*this);
+    bind_title_handlers(*this);
+    bind_world_handlers(*this);
 }
 
 } // namespace verusora

@@ -1,6 +1,8 @@
 #pragma once
 // The one game state record: the saved fields in save order, then the run-time fields.
 
+#include "state/foe_template.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -112,6 +114,8 @@ struct GameState {
     int32_t dungeon_distance = 0;
     int32_t dungeon_number = 0;
     int32_t dungeon_tier = 0;
+    FoeTemplate dungeon_boss;
+    FoeTemplate dungeon_extra;
     int32_t target_slot = 0;
     int32_t acting_enemy = 0;
     int32_t score_flash_ticks = 0;

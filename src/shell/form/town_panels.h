@@ -9,8 +9,8 @@ namespace verusora {
 
 struct TownControls {
     Control item_box;
-    Control yado_box, yado_b;
-    Control dougu_box, dougu_b, dougu_bl, dougu_b2, dougu_b2l;
+    Control yado_box, yado_b, Button20;
+    Control dougu_box, dougu_b, dougu_bl, dougu_b2, dougu_b2l, Button31;
     Control card_box, ken_box;
     Control aiko_box;
     std::array<Control, 11> aiko_buttons; // [k] is aiko_b<k> for k = 2..10

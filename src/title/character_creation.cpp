@@ -1,0 +1,110 @@
+#include "title/character_creation.h"
+
+#include "shell/sound.h"
+#include "text/cp932.h"
+
+namespace verusora {
+namespace {
+
+// 66 full-width katakana, then 26 half-width pairs: 92 two-byte units.
+constexpr const char* syllables =
+    "アイウエオカキクケコサシスセソナニヌネノハヒフヘホマミムメモヤユヨラリルレロワヲンガギグゲゴ"
+    "ザジズゼゾダヂヅデドバビブベボパピプペポ"
+    "ﾁｬｷｬｼｬﾋｬﾋｭﾋｮｷｭｷｮｼｭｼｮﾁｭﾁｮﾐｬﾐｭﾐｮｱｯｲｯﾃｰｸｰﾏｰﾁｰﾉｯﾉｰﾗｰﾅｯﾐｰ";
+
+} // namespace
+
+std::string random_name(Game& g) {
+    std::string name = g.tables.name_list[g.random(300)];
+    if (g.random(100) == 1 || name.empty()) {
+        name.clear();
+        for (int i = 0; i < 4; ++i) {
+            int u = g.random(96);
+            name += sjis_substr(syllables, 2 * u + 1, 2); // units past the end give nothing
+        }
+    }
+    return name;
+}
+
+void allocate_point(Game& g, int k) {
+    GameState& s = g.state;
+    if (s.alloc_points <= 0) {
+        play_sound(g, "off1.wav");
+        return;
+    }
+    int32_t* fields[10] = {&s.hero_max_hp, &s.hero_max_mp, &s.money,     &s.score,
+                           &s.defence,     &s.luck,        &s.attr_sun,  &s.attr_water,
+                           &s.attr_demon,  &s.attr_angel};
+    static constexpr int32_t gains[10] = {2, 1, 1000, 1000, 1, 1, 6, 6, 6, 6};
+    *fields[k] += gains[k];
+    --s.alloc_points;
+}
+
+void undo_allocation(Game& g) {
+    GameState& s = g.state;
+    play_sound(g, "1.wav");
+    s.hero_max_hp = 60;
+    s.hero_max_mp = 5;
+    s.luck = 0;
+    for (int32_t* a : {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love,
+                       &s.attr_hate, &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse,
+                       &s.attr_past, &s.attr_betrayal, &s.spare_stat_1, &s.spare_stat_2,
+                       &s.defence})
+        *a = 0;
+    s.alloc_points = 5;
+    s.money = 0;
+    s.score = 0;
+}
+
+void refresh_readout(Game& g) {
+    const GameState& s = g.state;
+    using std::to_string;
+    g.form.state_up.set_caption(
+        "▼パラメーターの振り分け＞" + to_string(s.alloc_points) + "\r\r最大HP：" +
+        to_string(s.hero_max_hp) + "　最大MP：" + to_string(s.hero_max_mp) + "\rお金：" +
+        to_string(s.money) + "　得点：" + to_string(s.score) + "　防御：" + to_string(s.defence) +
+        "　運：" + to_string(s.luck) + "\r太陽：" + to_string(s.attr_sun / 3) + "　水：" +
+        to_string(s.attr_water / 3) + "　魔：" + to_string(s.attr_demon / 3) + "　天使：" +
+        to_string(s.attr_angel / 3));
+}
+
+void confirm_name(Game& g) {
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    const std::string name = f.name_e.caption;
+    if (name.empty()) {
+        play_sound(g, "off1.wav");
+        g.platform.alert("名前を入力してください");
+        return;
+    }
+    play_sound(g, "1.wav");
+    if (!g.platform.confirm("「" + name + "」：いいですか？")) return;
+    play_music(g, "not");
+    s.hero_name = name;
+    f.name_box.hide();
+    s.hero_hp = s.hero_max_hp;
+    s.hero_mp = s.hero_max_mp;
+    s.lifespan = 100 + g.random(30);
+    f.start_box.hide();
+    f.map_box.show();
+}
+
+void bind_character_creation(Game& g) {
+    MainForm& f = g.form;
+    f.Button65.on_click = [&g] {
+        play_sound(g, "1.wav");
+        g.form.name_e.set_caption("リリア・シシ");
+    };
+    f.Button64.on_click = [&g] {
+        play_sound(g, "1.wav");
+        g.form.name_e.set_caption(random_name(g));
+    };
+    Control* alloc[10] = {&f.Button80, &f.Button81, &f.Button71, &f.Button72, &f.Button73,
+                          &f.Button74, &f.Button75, &f.Button76, &f.Button77, &f.Button78};
+    for (int k = 0; k < 10; ++k) alloc[k]->on_click = [&g, k] { allocate_point(g, k); };
+    f.Button79.on_click = [&g] { undo_allocation(g); };
+    f.Button63.on_click = [&g] { confirm_name(g); };
+    f.Timer4.on_timer = [&g] { refresh_readout(g); };
+}
+
+} // namespace verusora

@@ -1,0 +1,40 @@
+#include "title/title_screen.h"
+
+#include "shell/sound.h"
+#include "state/load.h"
+#include "state/reset.h"
+#include "title/character_creation.h"
+
+namespace verusora {
+
+void continue_game(Game& g) {
+    play_sound(g, "1.wav");
+    play_music(g, "not");
+    // A failing load ends the command here: the title stays and the error box tells why.
+    load_game(g.state, g.tables, g.game_dir, g.random);
+    g.form.start_box.hide();
+    g.form.map_box.show();
+}
+
+void new_game(Game& g) {
+    if (!g.platform.confirm("本当に初期化しますか？\r（初期化するとこれまでのデータは消えます）"))
+        return;
+    play_sound(g, "1.wav");
+    g.form.name_box.show();
+    reset_game(g.state, g.random);
+}
+
+void abort_new_game(Game& g) {
+    g.form.name_box.hide();
+    load_game(g.state, g.tables, g.game_dir, g.random);
+}
+
+void bind_title_handlers(Game& g) {
+    MainForm& f = g.form;
+    f.Button39.on_click = [&g] { continue_game(g); };
+    f.Button1.on_click = [&g] { new_game(g); };
+    f.Button82.on_click = [&g] { abort_new_game(g); };
+    bind_character_creation(g);
+}
+
+} // namespace verusora

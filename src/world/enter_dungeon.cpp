@@ -1,0 +1,46 @@
+#include "world/enter_dungeon.h"
+
+#include "shell/drawing.h"
+#include "shell/message.h"
+#include "shell/sound.h"
+#include "state/save_file.h"
+#include "world/dungeon_table.h"
+
+namespace verusora {
+
+void enter_dungeon(Game& g, int n) {
+    const DungeonEntry* row = dungeon_entry(n);
+    if (!row) return;
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    save_game(s, g.tables, g.game_dir);
+    play_sound(g, "walk.wav");
+    f.map_box.hide();
+    f.my_box.hide();
+    f.spacial_box.hide();
+    // The picture closes in to black from its edges.
+    Picture& cg = f.cg.edit_picture();
+    if (cg.empty()) cg.resize(200, 200);
+    for (int i = 0; i <= 25; ++i) {
+        int d = 4 * (25 - i);
+        fill_rect(cg, {d, d, 200 - d, 200 - d}, 0x000000);
+        f.cg.touch();
+        g.platform.repaint();
+        g.platform.sleep(1);
+    }
+    f.d_state.show();
+    s.dungeon_distance = 1;
+    s.dungeon_number = n;
+    s.dungeon_name = row->name;
+    s.dungeon_length = row->length;
+    s.dungeon_tier = row->tier;
+    s.dungeon_boss = row->boss;
+    if (row->extra) s.dungeon_extra = *row->extra;
+    int delay = s.message_delay_ms;
+    s.message_delay_ms = 0;
+    show_message(g, "････" + s.hero_name + "は" + s.dungeon_name + "に侵入した");
+    s.message_delay_ms = delay;
+    f.danjyon_box.show();
+}
+
+} // namespace verusora

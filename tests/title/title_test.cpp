@@ -1,0 +1,102 @@
+#include "test_platform.h"
+
+#include "shell/events.h"
+#include "shell/start_up.h"
+#include "text/cp932.h"
+#include "title/character_creation.h"
+
+#include <gtest/gtest.h>
+
+using namespace verusora;
+
+namespace {
+
+struct Title : ::testing::Test {
+    test::GameFixture fx;
+    Game& g = *fx.game;
+    void SetUp() override { start_up(g); }
+    void click(Control& c) { ASSERT_TRUE(fire(g, c, Event::click)); }
+};
+
+} // namespace
+
+TEST_F(Title, RandomNameTakesALineMostOfTheTime) {
+    g.random.force(7);
+    g.random.force(0);
+    EXPECT_EQ(random_name(g), g.tables.name_list[7]);
+}
+
+TEST_F(Title, RandomNameBuildsFromSyllablesOnOneOrAnEmptyLine) {
+    g.random.force(7);
+    g.random.force(1);
+    for (int u : {0, 65, 66, 95}) g.random.force(u); // ア, ポ, ﾁｬ, past the end
+    EXPECT_EQ(random_name(g), "アポﾁｬ");
+    g.tables.name_list[3].clear();
+    g.random.force(3);
+    g.random.force(50);
+    for (int u : {92, 93, 94, 95}) g.random.force(u);
+    EXPECT_EQ(random_name(g), "");
+    EXPECT_EQ(g.random.forced_left(), 0u);
+}
+
+TEST_F(Title, NewGameThenFivePointsThenRefusal) {
+    fx.platform.answers.push_back(true);
+    click(g.form.Button1);
+    EXPECT_TRUE(g.form.name_box.visible);
+    EXPECT_EQ(g.state.hero_name, "リリア・シシ");
+    int32_t money = g.state.money;
+    for (int i = 0; i < 5; ++i) click(g.form.Button71);
+    EXPECT_EQ(g.state.money, money + 5000);
+    EXPECT_EQ(g.state.alloc_points, 0);
+    click(g.form.Button80);
+    EXPECT_EQ(g.state.hero_max_hp, 60);
+    EXPECT_EQ(fx.platform.sounds.back(), "0:off1.wav");
+    click(g.form.Button79);
+    EXPECT_EQ(g.state.alloc_points, 5);
+    EXPECT_EQ(g.state.money, 0);
+}
+
+TEST_F(Title, ConfirmingTheNameOpensTheMap) {
+    fx.platform.answers.push_back(true);
+    click(g.form.Button1);
+    click(g.form.Button63);
+    EXPECT_EQ(fx.platform.boxes.back(), "名前を入力してください");
+    EXPECT_TRUE(g.form.name_box.visible);
+    click(g.form.Button65);
+    EXPECT_EQ(g.form.name_e.caption, "リリア・シシ");
+    edit_text(g, g.form.name_e, "ＡＢＣＤＥＦ"); // cut to ten bytes
+    EXPECT_EQ(g.form.name_e.caption, "ＡＢＣＤＥ");
+    click(g.form.Button81);
+    fx.platform.answers.push_back(false);
+    click(g.form.Button63);
+    EXPECT_TRUE(g.form.name_box.visible);
+    fx.platform.answers.push_back(true);
+    click(g.form.Button63);
+    EXPECT_EQ(fx.platform.boxes.back(), "「ＡＢＣＤＥ」：いいですか？");
+    EXPECT_EQ(g.state.hero_name, "ＡＢＣＤＥ");
+    EXPECT_EQ(g.state.hero_hp, 60);
+    EXPECT_EQ(g.state.hero_mp, 6);
+    EXPECT_GE(g.state.lifespan, 100);
+    EXPECT_LE(g.state.lifespan, 129);
+    EXPECT_FALSE(g.form.start_box.visible);
+    EXPECT_TRUE(g.form.map_box.visible);
+    EXPECT_EQ(fx.platform.music.back(), "stop");
+}
+
+TEST_F(Title, AbortRestoresTheSaveAndContinueOpensTheMap) {
+    fx.platform.answers.push_back(true);
+    click(g.form.Button1);
+    g.state.hero_name = "別人";
+    click(g.form.Button82);
+    EXPECT_FALSE(g.form.name_box.visible);
+    EXPECT_TRUE(g.form.start_box.visible);
+    EXPECT_EQ(g.state.hero_name, "リリア・シシ"); // the shipped save's name
+    click(g.form.Button39);
+    EXPECT_FALSE(g.form.start_box.visible);
+    EXPECT_TRUE(g.form.map_box.visible);
+}
+
+TEST_F(Title, ReadoutShowsThePoints) {
+    tick(g, g.form.Timer4);
+    EXPECT_EQ(g.form.state_up.caption.rfind("▼パラメーターの振り分け＞5\r\r最大HP：", 0), 0u);
+}
