@@ -298,6 +298,28 @@ TEST_F(fixed_roles, ItemsLookedUpByNameAreInTheirRanges) {
         EXPECT_GT(last_item_named(t(), name, 256, 511), 0) << name;
 }
 
+TEST_F(fixed_roles, EveryItemCanBeObtained) {
+    // The collection rate and its memory badge count every named item, so each one must lie
+    // where a find, a card, a prize or a lookup by name hands it out.
+    const std::set<std::string> by_name = {"★ビクトリーステッキ",
+                                           "★ｸﾛｲﾂのｼｰｽﾙｰﾌﾟﾘｸﾗ",
+                                           "★ヴェルソラ攻略ﾋﾞﾃﾞｵ",
+                                           "★ｳﾞｨﾊﾞﾙﾃﾞｨ竹原の通知表",
+                                           "★★ｶﾙﾛ宛てﾗﾌﾞﾚﾀｰ",
+                                           "★★★盗めない宝石",
+                                           "夢の続き",
+                                           "月のかけら"};
+    auto in = [](int i, int lo, int hi) { return i >= lo && i <= hi; };
+    for (int i = 0; i < 1281; ++i) {
+        const std::string& n = t().item_table[i].name;
+        if (n.empty()) continue;
+        bool reachable = in(i, 0, 255) || in(i, 291, 321) || i == 400 || i == 401 ||
+                         in(i, 512, 767) || in(i, 768, 808) || in(i, 1024, 1279) ||
+                         by_name.count(n) > 0;
+        EXPECT_TRUE(reachable) << i << " " << n;
+    }
+}
+
 TEST_F(fixed_roles, EveryJobHasACardAndEveryCardRewardCanBeMet) {
     std::set<int> numbers;
     for (int job = 0; job <= 40; ++job) {
