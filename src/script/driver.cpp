@@ -1,0 +1,116 @@
+#include "script/driver.h"
+
+#include "script/script.h"
+#include "shell/start_up.h"
+#include "state/random.h"
+
+namespace verusora::script {
+
+Driver::Driver(Options options, std::ostream& out, std::ostream& log)
+    : options_(std::move(options)), out_(out), log_(log), platform_(out),
+      game_(std::make_unique<Game>(platform_, options_.game_dir, 1)),
+      timers_(std::make_unique<TimerClock>(*game_, platform_)) {
+    platform_.before_sleep = [this] { timers_->notice_starts(); };
+}
+
+void Driver::start() {
+    started_ = true;
+    start_ms_ = platform_.now_ms();
+    timers_->begin();
+    start_up(*game_);
+}
+
+void Driver::force_random(const std::vector<int32_t>& values) {
+    for (int32_t v : values) {
+        game_->random.force(v);
+        forced_.push_back({v, current_line_});
+    }
+}
+
+bool Driver::allowed(const Step& s, std::string& why) const {
+    bool closed = game_->closed;
+    switch (s.when) {
+    case When::before_start:
+        if (started_) why = s.verb + ": only before start";
+        break;
+    case When::acting:
+        if (!started_)
+            why = s.verb + ": the game has not started (start first)";
+        else if (closed)
+            why = s.verb + ": the window has closed, only checks may follow";
+        break;
+    case When::checking:
+        if (!started_) why = s.verb + ": the game has not started (start first)";
+        break;
+    case When::while_open:
+        if (closed) why = s.verb + ": the window has closed, only checks may follow";
+        break;
+    case When::anytime:
+        break;
+    }
+    return why.empty();
+}
+
+void Driver::fail(int line, const std::string& what) {
+    out_ << "fail: line " << line << ": " << what << '\n' << std::flush;
+}
+
+// Queued answers and forced values nobody used mean the script did not go where it meant.
+bool Driver::leftovers_fail() {
+    const auto& answers = platform_.answers();
+    if (!answers.empty()) {
+        std::string list;
+        for (const auto& a : answers) list += a.yes ? " yes" : " no";
+        fail(answers.front().line,
+             std::to_string(answers.size()) + " queued answer(s) left unused:" + list);
+        return true;
+    }
+    std::size_t left = game_->random.forced_left();
+    if (left > 0) {
+        std::size_t first = forced_.size() - left;
+        std::string list;
+        for (std::size_t i = first; i < forced_.size(); ++i)
+            list += " " + std::to_string(forced_[i].value);
+        fail(forced_[first].line,
+             std::to_string(left) + " forced random value(s) left unused:" + list);
+        return true;
+    }
+    return false;
+}
+
+int Driver::run(std::string_view script) {
+    std::vector<Step> steps;
+    try {
+        steps = parse_script(script, *game_);
+    } catch (const script_error& e) {
+        log_ << "verusora-script: line " << e.line << ": " << e.what() << '\n';
+        return 2;
+    }
+    for (const Step& s : steps) {
+        current_line_ = s.line;
+        std::string why;
+        if (!allowed(s, why)) {
+            fail(s.line, why);
+            return 1;
+        }
+        try {
+            s.run(*this);
+        } catch (const line_failure& e) {
+            fail(s.line, e.what());
+            return 1;
+        } catch (const unanswered_box& e) {
+            fail(s.line, s.verb + ": " + e.what());
+            return 1;
+        } catch (const forced_random_error& e) {
+            fail(s.line, s.verb + ": " + e.what());
+            return 1;
+        } catch (const std::exception& e) {
+            fail(s.line, s.verb + ": the game threw: " + e.what());
+            return 1;
+        }
+        timers_->notice_starts();
+    }
+    return leftovers_fail() ? 1 : 0;
+}
+
+} // namespace verusora::script

@@ -1,0 +1,95 @@
+#pragma once
+// The scenario driver: the real game on the headless platform, played by a script.
+
+#include "script/headless_platform.h"
+#include "script/timer_clock.h"
+#include "shell/game.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace verusora::script {
+
+// Writes a picture of the main window; false when it could not.
+using ShotHook = std::function<bool(Game&, const std::filesystem::path&)>;
+
+struct Options {
+    std::filesystem::path game_dir;
+    std::filesystem::path shots_dir; // empty: `shot` does nothing
+    ShotHook shot_hook;              // set by a build that has a view
+};
+
+// A line that ran and did not hold, or could not be done; ends the script with status 1.
+struct line_failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class Driver;
+
+// When a command may run.
+enum class When {
+    before_start, // set-up
+    acting,       // after start, while the window is open
+    checking,     // after start, also once the window has closed
+    while_open,   // before or after start, while the window is open
+    anytime,
+};
+
+struct Step {
+    int line = 0;
+    std::string verb;
+    When when = When::acting;
+    std::function<void(Driver&)> run;
+};
+
+class Driver {
+  public:
+    // `out` receives the event and failure lines; `log` the parse errors and dumps.
+    Driver(Options options, std::ostream& out, std::ostream& log);
+
+    // Parses the whole script, then runs it. Returns the exit status: 0 all held, 1 a line
+    // failed, 2 the script does not parse.
+    int run(std::string_view script);
+
+    Game& game() { return *game_; }
+    HeadlessPlatform& platform() { return platform_; }
+    const Options& options() const { return options_; }
+    std::ostream& log() { return log_; }
+    int current_line() const { return current_line_; }
+
+    void start();
+    void idle(int64_t ms) { timers_->idle(ms); }
+    int64_t clock() const { return platform_.now_ms() - start_ms_; }
+    void force_random(const std::vector<int32_t>& values);
+    // The `expect said` cursor: the index of the first message not yet matched.
+    std::size_t said_cursor = 0;
+
+  private:
+    bool allowed(const Step& s, std::string& why) const;
+    bool leftovers_fail();
+    void fail(int line, const std::string& what);
+
+    Options options_;
+    std::ostream& out_;
+    std::ostream& log_;
+    HeadlessPlatform platform_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<TimerClock> timers_;
+    bool started_ = false;
+    int64_t start_ms_ = 0;
+    int current_line_ = 0;
+    struct Forced {
+        int32_t value;
+        int line;
+    };
+    std::vector<Forced> forced_; // every value queued, in order
+};
+
+} // namespace verusora::script

@@ -1,0 +1,66 @@
+#include "script/headless_platform.h"
+
+#include "script/output.h"
+#include "text/cp932.h"
+
+namespace verusora::script {
+
+unanswered_box::unanswered_box(const std::string& text)
+    : std::runtime_error("a Yes/No box asked " + quote_text(text) + " with no answer queued") {}
+
+void HeadlessPlatform::line(const std::string& text) {
+    out_ << text << '\n' << std::flush;
+}
+
+void HeadlessPlatform::sleep(int ms) {
+    if (before_sleep) before_sleep();
+    if (ms > 0) now_ms_ += ms;
+}
+
+void HeadlessPlatform::play_wave(int channel, const std::filesystem::path& file) {
+    last_sound_ = file.filename().string();
+    line("sound" + std::to_string(channel) + ": " + last_sound_);
+}
+
+void HeadlessPlatform::play_music(const std::filesystem::path& file) {
+    music_ = file.filename().string();
+    line("music: " + music_);
+}
+
+void HeadlessPlatform::stop_music() {
+    music_.clear();
+    line("music: stop");
+}
+
+bool HeadlessPlatform::confirm(const std::string& text) {
+    if (answers_.empty()) throw unanswered_box(text);
+    bool yes = answers_.front().yes;
+    answers_.pop_front();
+    last_box_ = text;
+    any_box_ = true;
+    line("ask: " + printable(text) + (yes ? " -> yes" : " -> no"));
+    return yes;
+}
+
+void HeadlessPlatform::box(const std::string& text) {
+    last_box_ = text;
+    any_box_ = true;
+    line("box: " + printable(text));
+}
+
+void HeadlessPlatform::draw_text(Picture& target, int x, int y, const std::string& text,
+                                 const Font&) {
+    text_draws_.push_back({&target, x, y, text});
+}
+
+// Every CP932 byte is half an em wide: close enough for layout without a font.
+int HeadlessPlatform::text_width(const std::string& text, const Font& font) {
+    return static_cast<int>(sjis_length(text)) * font.size_px / 2;
+}
+
+void HeadlessPlatform::message_typed(const std::string& text) {
+    messages_.push_back(text);
+    line("message: " + printable(text));
+}
+
+} // namespace verusora::script

@@ -1,0 +1,57 @@
+// verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario script against the
+// game without a display; standard input when SCRIPT is absent.
+#include "script/driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "verusora-script: " << why << "\n"
+              << "usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]\n";
+    return 2;
+}
+
+// The built game sits beside the driver.
+std::filesystem::path own_folder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    verusora::script::Options options;
+    options.game_dir = own_folder();
+    std::string script_file;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--game-dir" || a == "--shots") {
+            if (i + 1 == argc) return usage(a + " needs a folder");
+            (a == "--game-dir" ? options.game_dir : options.shots_dir) = argv[++i];
+        } else if (a.starts_with("--") || !script_file.empty()) {
+            return usage("unexpected argument " + a);
+        } else {
+            script_file = a;
+        }
+    }
+
+    std::string text;
+    if (script_file.empty()) {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(script_file, std::ios::binary);
+        if (!in) return usage("cannot read " + script_file);
+        std::ostringstream all;
+        all << in.rdbuf();
+        text = all.str();
+    }
+
+    verusora::script::Driver driver(std::move(options), std::cout, std::cerr);
+    return driver.run(text);
+}

@@ -1,0 +1,33 @@
+#include "script/script.h"
+
+#include "script/commands.h"
+
+namespace verusora::script {
+
+std::vector<Step> parse_script(std::string_view text, Game& g) {
+    std::vector<Step> steps;
+    int line = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view row = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++line;
+        try {
+            std::vector<Token> tokens = split_line(row);
+            if (tokens.empty()) continue;
+            if (tokens[0].quoted) throw syntax_error("a line must begin with a command");
+            std::string verb = tokens[0].text;
+            tokens.erase(tokens.begin());
+            Args args(std::move(tokens), verb);
+            Step s = parse_command(args, g);
+            s.line = line;
+            s.verb = verb;
+            steps.push_back(std::move(s));
+        } catch (const syntax_error& e) {
+            throw script_error(line, e.what());
+        }
+    }
+    return steps;
+}
+
+} // namespace verusora::script

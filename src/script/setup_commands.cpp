@@ -1,0 +1,68 @@
+// The game's lifetime and time: seed, date, start, wait, tick, close.
+#include "script/commands.h"
+#include "script/names.h"
+#include "shell/events.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace verusora::script {
+namespace {
+
+Date parse_date(const std::string& s) {
+    auto bad = [&] { return syntax_error("date: " + s + " is not a date YYYY-MM-DD"); };
+    if (s.size() != 10 || s[4] != '-' || s[7] != '-') throw bad();
+    Date d;
+    try {
+        d.year = static_cast<int>(parse_integer(s.substr(0, 4), "year", 1, 9999));
+        d.month = static_cast<int>(parse_integer(s.substr(5, 2), "month", 1, 12));
+        d.day = static_cast<int>(parse_integer(s.substr(8, 2), "day", 1, 31));
+    } catch (const syntax_error&) {
+        throw bad();
+    }
+    static constexpr int days[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (d.year % 4 == 0 && d.year % 100 != 0) || d.year % 400 == 0;
+    if (d.day > days[d.month - 1] || (d.month == 2 && d.day == 29 && !leap)) throw bad();
+    return d;
+}
+
+} // namespace
+
+Step parse_setup_command(Args& args, Game& g, bool& known) {
+    const std::string& verb = args.verb();
+    Step s;
+    if (verb == "seed") {
+        auto n = static_cast<uint64_t>(args.integer("N", 0, std::numeric_limits<int64_t>::max()));
+        s.when = When::before_start;
+        s.run = [n](Driver& d) { d.game().random.seed(n); };
+    } else if (verb == "date") {
+        Date date = parse_date(args.word("YYYY-MM-DD"));
+        s.when = When::before_start;
+        s.run = [date](Driver& d) { d.platform().set_today(date); };
+    } else if (verb == "start") {
+        s.when = When::before_start;
+        s.run = [](Driver& d) { d.start(); };
+    } else if (verb == "wait") {
+        int64_t ms = args.integer("MS", 0, std::numeric_limits<int32_t>::max());
+        s.run = [ms](Driver& d) { d.idle(ms); };
+    } else if (verb == "tick") {
+        std::string name = args.word("timer");
+        Timer* t = &find_timer(g, name);
+        int64_t count = args.more() ? args.integer("COUNT", 0, 100000000) : 1;
+        s.run = [t, count, name](Driver& d) {
+            for (int64_t i = 0; i < count; ++i)
+                if (!tick(d.game(), *t))
+                    throw line_failure("tick " + name + ": tick " + std::to_string(i + 1) +
+                                       " was dropped");
+        };
+    } else if (verb == "close") {
+        s.run = [](Driver& d) { request_close(d.game()); };
+    } else {
+        known = false;
+        return s;
+    }
+    args.end();
+    return s;
+}
+
+} // namespace verusora::script

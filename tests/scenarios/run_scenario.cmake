@@ -1,0 +1,34 @@
+# Runs one scenario script on a fresh copy of the built game folder and checks the driver's
+# exit status and, when given, what it printed.
+#   -DDRIVER= -DGAME_DIR= -DWORK_DIR= -DSCRIPT=
+#   [-DEXIT=0] [-DSTDOUT_MATCH=regex] [-DSTDERR_MATCH=regex] [-DREMOVE=relative path]
+if(NOT DEFINED EXIT OR EXIT STREQUAL "")
+  set(EXIT 0)
+endif()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+file(COPY ${GAME_DIR}/dat ${GAME_DIR}/cg DESTINATION ${WORK_DIR})
+if(REMOVE)
+  file(REMOVE ${WORK_DIR}/${REMOVE})
+endif()
+
+execute_process(
+  COMMAND ${DRIVER} --game-dir ${WORK_DIR} ${SCRIPT}
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err)
+message("${out}")
+if(err)
+  message("stderr:\n${err}")
+endif()
+
+if(NOT status STREQUAL "${EXIT}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXIT}")
+endif()
+if(DEFINED STDOUT_MATCH AND NOT out MATCHES "${STDOUT_MATCH}")
+  message(FATAL_ERROR "standard output does not match: ${STDOUT_MATCH}")
+endif()
+if(DEFINED STDERR_MATCH AND NOT err MATCHES "${STDERR_MATCH}")
+  message(FATAL_ERROR "standard error does not match: ${STDERR_MATCH}")
+endif()
