@@ -82,6 +82,15 @@ bool request_close(Game& g) {
     return closed;
 }
 
+bool request_close_story(Game& g) {
+    bool closed = false;
+    run_handler(g, [&] {
+        closed = close_window(g);
+        if (closed) g.form2.set_visible(false);
+    });
+    return closed;
+}
+
 void music_ended(Game& g) {
     if (g.form.visible && !g.music_file.empty() && !g.closed)
         g.platform.play_music(g.dat_path(g.music_file));

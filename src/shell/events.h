@@ -26,6 +26,8 @@ bool move_over_window(Game& g, Window& w);
 bool tick(Game& g, Timer& t);
 // The user closes the main window. Returns true when it closed (a failed save refuses).
 bool request_close(Game& g);
+// The user closes the story window: the main window closes with it.
+bool request_close_story(Game& g);
 // The music player reached the end of the piece by itself.
 void music_ended(Game& g);
 

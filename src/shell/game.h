@@ -7,6 +7,7 @@
 #include "shell/platform.h"
 #include "state/game_state.h"
 #include "state/random.h"
+#include "state/story_script.h"
 #include "state/tables.h"
 
 #include <filesystem>
@@ -27,6 +28,7 @@ struct Game {
     Random random;
     MainForm form;
     StoryForm form2;
+    StoryScript story;
 
     // Shell run-time state.
     int handlers_running = 0;  // timers and input wait while a handler runs

@@ -4,6 +4,8 @@
 #include "state/load.h"
 #include "state/reset.h"
 #include "title/character_creation.h"
+#include "title/opening.h"
+#include "title/story.h"
 
 namespace verusora {
 
@@ -35,6 +37,8 @@ void bind_title_handlers(Game& g) {
     f.Button1.on_click = [&g] { new_game(g); };
     f.Button82.on_click = [&g] { abort_new_game(g); };
     bind_character_creation(g);
+    bind_opening(g);
+    bind_story(g);
 }
 
 } // namespace verusora

@@ -44,7 +44,14 @@ struct RecordingPlatform : Platform {
     void alert(const std::string& text) override { boxes.push_back(text); }
     void error(const std::string& text) override { boxes.push_back("error: " + text); }
     Date today() override { return {}; }
-    void draw_text(Picture&, int, int, const std::string&, const Font&) override {}
+    struct Drawn {
+        int x, y;
+        std::string text;
+    };
+    std::vector<Drawn> drawn;
+    void draw_text(Picture&, int x, int y, const std::string& text, const Font&) override {
+        drawn.push_back({x, y, text});
+    }
     int text_width(const std::string& text, const Font& font) override {
         return static_cast<int>(text.size()) * font.size_px / 2;
     }

@@ -1,0 +1,99 @@
+#include "title/opening.h"
+
+#include "shell/drawing.h"
+#include "shell/sound.h"
+
+#include <vector>
+
+namespace verusora {
+namespace {
+
+const Font scroll_font{"ＭＳ ゴシック", 27, true, 0xFFFFFF}; // 20 points
+
+void prepare_picture(Game& g) {
+    Picture& p = g.form.open_cg.edit_picture();
+    p.resize(690, 381, 0x000000);
+    g.form.open_cg.touch();
+}
+
+// One step; returns true when the "end" line (or the end of the text) was reached.
+bool scroll_step(Game& g, const std::vector<std::string>& text) {
+    Control& cg = g.form.open_cg;
+    Picture& p = cg.edit_picture();
+    stretch_copy(p, {0, 1, 690, 381}, p, {0, -2, 690, 380});
+    cg.touch();
+    GameState& s = g.state;
+    if (++s.scroll_ticks <= 30) return false;
+    s.scroll_ticks = 1;
+    ++s.scroll_line;
+    bool at_end = s.scroll_line >= static_cast<int>(text.size()) || text[s.scroll_line] == "end";
+    if (at_end) {
+        s.scroll_ticks = 0;
+        s.scroll_line = 0;
+        return true;
+    }
+    g.platform.draw_text(p, 30, 330, text[s.scroll_line], scroll_font);
+    cg.touch();
+    return false;
+}
+
+void back_to_title(Game& g) {
+    play_music(g, "claping.mid");
+    g.form.open_box.hide();
+    g.form.start_box.show();
+    g.form.Timer6.stop();
+}
+
+} // namespace
+
+void start_opening(Game& g) {
+    play_sound(g, "1.wav");
+    play_music(g, "mid24.mid");
+    g.form.start_box.hide();
+    g.form.open_box.show();
+    prepare_picture(g);
+    g.form.Timer6.start();
+    g.state.scroll_ticks = 0;
+    g.state.scroll_line = 0;
+}
+
+void start_ending(Game& g) {
+    play_music(g, "mid13.mid");
+    g.form2.set_visible(false);
+    g.form.open_box.show();
+    g.form.set_visible(true);
+    prepare_picture(g);
+    g.form.Timer8.start();
+    g.state.scroll_ticks = 0;
+    g.state.scroll_line = 0;
+}
+
+void opening_step(Game& g) {
+    if (scroll_step(g, g.tables.opening_text)) {
+        play_sound(g, "1.wav");
+        back_to_title(g);
+    }
+}
+
+void ending_step(Game& g) {
+    if (scroll_step(g, g.tables.ending_text)) {
+        play_music(g, "not");
+        g.form.Timer8.stop();
+    }
+}
+
+void open_picture_click(Game& g) {
+    if (g.form.Timer8.enabled) return;
+    play_sound(g, "1.wav");
+    back_to_title(g);
+    g.state.scroll_ticks = 0;
+}
+
+void bind_opening(Game& g) {
+    g.form.BitBtn7.on_click = [&g] { start_opening(g); };
+    g.form.Timer6.on_timer = [&g] { opening_step(g); };
+    g.form.Timer8.on_timer = [&g] { ending_step(g); };
+    g.form.open_cg.on_click = [&g] { open_picture_click(g); };
+}
+
+} // namespace verusora

@@ -1,0 +1,148 @@
+#include "title/story.h"
+
+#include "shell/close.h"
+#include "shell/drawing.h"
+#include "shell/sound.h"
+#include "text/cp932.h"
+#include "title/opening.h"
+
+namespace verusora {
+namespace {
+
+const Font page_font{"ＭＳ ゴシック", 16, true, 0xFFFFFF};
+
+StoryEntry& current(Game& g) { return g.story.entries[g.story.position]; }
+
+void next_entry(Game& g) { ++g.story.position; }
+
+// Two bytes a step, 17 characters a row.
+void type_page(Game& g) {
+    StoryForm& f = g.form2;
+    const std::string& text = current(g).argument;
+    std::size_t length = sjis_length(text);
+    int& k = g.story.typed;
+    while (length + 2 >= 2 * static_cast<std::size_t>(k) + 1) {
+        std::string piece = sjis_substr(text, 2 * k + 1, 2);
+        g.platform.draw_text(f.edit_box.edit_picture(), (k % 17) * 18, (k / 17) * 20, piece,
+                             page_font);
+        f.edit_box.touch();
+        ++k;
+        g.platform.sleep(40);
+    }
+    f.ok_bb.show();
+}
+
+void slide_in_scene(Game& g) {
+    StoryForm& f = g.form2;
+    f.ok_bb.hide();
+    load_picture(g, f.map_bak, current(g).argument);
+    Picture& scene = f.map_cg.edit_picture();
+    for (int n = 56; n >= 0; --n) {
+        stretch_copy(f.map_bak.picture, {0, 0, 112, 80}, scene, {8 * n, 0, 448, 320});
+        f.map_cg.touch();
+        g.platform.repaint();
+    }
+    stretch_copy(f.map_bak.picture, {0, 0, 112, 80}, scene, {0, 0, 448, 320});
+    f.map_cg.touch();
+    next_entry(g);
+}
+
+// The title card is composed on the off-screen holder and shown in the scene picture.
+void title_card(Game& g) {
+    StoryForm& f = g.form2;
+    fill_rect(f.my_cg.edit_picture(), {0, 0, 128, 128}, 0x000000);
+    f.my_cg.touch();
+    f.ok_bb.hide();
+    Picture& card = f.map_bak2.edit_picture();
+    card.resize(448, 320, 0x000000);
+    const std::string& text = current(g).argument;
+    auto centred = [&](const std::string& line, const Font& font, int y) {
+        int x = (448 - g.platform.text_width(line, font)) / 2;
+        g.platform.draw_text(card, x, y, line, font);
+    };
+    if (sjis_length(text) <= 20) {
+        Font big{"ＭＳ Ｐ明朝", 43, true, 0xFFFFFF};
+        centred(text, big, (320 - big.size_px) / 2);
+    } else {
+        Font small{"ＭＳ Ｐ明朝", 32, true, 0xFFFFFF};
+        centred(sjis_substr(text, 1, 20), small, 160 - small.size_px - 4);
+        centred(sjis_substr(text, 21, sjis_length(text)), small, 164);
+    }
+    f.map_bak2.touch();
+    stretch_copy(card, {0, 0, 448, 320}, f.map_cg.edit_picture(), {0, 0, 448, 320});
+    f.map_cg.touch();
+}
+
+// The text box is shuttered away line by line, then the story window closes.
+void close_story(Game& g) {
+    StoryForm& f = g.form2;
+    Picture& box = f.edit_box.edit_picture();
+    for (int i = 0; i < 16; ++i) {
+        stretch_copy(box, {0, -1, 317, 121}, box, {0, i, 317, i + 122});
+        for (int y = 60; y <= 120; y += 4) fill_rect(box, {0, y, 317, y + 1}, 0x000000);
+        for (int y = 92; y <= 124; y += 4) fill_rect(box, {0, y, 317, y + 1}, 0x000000);
+        f.edit_box.touch();
+        g.platform.repaint();
+        g.platform.sleep(50);
+    }
+    f.Timer1.stop();
+    f.set_visible(false);
+    g.form.set_visible(true);
+}
+
+} // namespace
+
+void play_story(Game& g, int n) {
+    read_story_file(g.story, g.dat_path("story" + std::to_string(n) + ".dat"));
+    g.story.position = 0;
+    g.story.typed = 0;
+    g.form2.Timer1.start();
+    g.form.set_visible(false);
+    g.form2.set_visible(true);
+}
+
+void story_step(Game& g) {
+    if (!g.form2.visible) return;
+    if (current(g).code == 0) type_page(g);
+    if (current(g).code == 1) slide_in_scene(g);
+    if (current(g).code == 14) {
+        load_picture(g, g.form2.my_cg, current(g).argument);
+        next_entry(g);
+    }
+    if (current(g).code == 20) title_card(g);
+    if (current(g).code == 2) {
+        play_music(g, current(g).argument);
+        next_entry(g);
+    }
+    if (current(g).code == 3) close_story(g);
+    if (current(g).code == 6) {
+        g.form2.Timer1.stop();
+        start_ending(g);
+    }
+}
+
+void story_ok(Game& g) {
+    StoryForm& f = g.form2;
+    uint8_t next = static_cast<uint8_t>(g.story.position + 1);
+    if (g.story.entries[next].code != 3) {
+        fill_rect(f.edit_box.edit_picture(), {0, 0, 317, 121}, 0x000000);
+        f.edit_box.touch();
+        g.platform.repaint();
+    }
+    next_entry(g);
+    f.ok_bb.hide();
+    g.story.typed = 0;
+    play_sound(g, "1.wav");
+}
+
+void bind_story(Game& g) {
+    g.form2.Timer1.on_timer = [&g] { story_step(g); };
+    g.form2.ok_bb.on_click = [&g] { story_ok(g); };
+    g.form.Button44.on_click = [&g] { play_story(g, 0); };
+    g.form.Button49.on_click = [&g] {
+        play_sound(g, "on1.wav");
+        close_window(g);
+    };
+}
+
+} // namespace verusora
