@@ -15,24 +15,6 @@ void backdrop(QPainter& p, uint32_t seed, double shadow_w) {
     p.fillPath(ellipse(32 - shadow_w / 2, 56, shadow_w, 7), QColor(0x1c, 0x18, 0x30));
 }
 
-void draw_star_imp(QPainter& p, const QColor& c) {
-    shade(p, star(32, 36, 24, 11, 0), c);
-    draw_face(p, 32, 36, 4, Eyes::round, Mouth::open, pal::ink, true);
-    twinkle(p, 10, 14, 2, pal::yellow);
-    twinkle(p, 54, 50, 1, pal::yellow);
-}
-
-void draw_horned_bunny(QPainter& p, const QColor& fur, const QColor& horn) {
-    shade(p, ellipse(22, 6, 8, 22), fur);
-    shade(p, ellipse(35, 6, 8, 22), fur);
-    shade(p, ellipse(14, 30, 36, 28), fur);
-    shade(p, ellipse(18, 18, 28, 24), fur);
-    shade(p, poly({{30, 18}, {32, 2}, {35, 18}}), horn);
-    draw_face(p, 32, 30, 6, Eyes::angry, Mouth::fang, pal::red, false);
-    shade(p, ellipse(17, 52, 10, 7), fur);
-    shade(p, ellipse(37, 52, 10, 7), fur);
-}
-
 void draw_robot(QPainter& p, const QColor& body, const QColor& lc, bool missiles) {
     if (missiles) {
         shade(p, rect(6, 22, 8, 18), pal::steel);
@@ -57,6 +39,20 @@ void draw_robot(QPainter& p, const QColor& body, const QColor& lc, bool missiles
     shade(p, circle(32, 3, 2), lc);
 }
 
+void draw_bat(QPainter& p, const QColor& c) {
+    shade(p, poly({{26, 28}, {12, 14}, {2, 20}, {6, 30}, {2, 40}, {12, 36}, {18, 44}, {26, 36}}),
+          c);
+    shade(p, poly({{38, 28}, {52, 14}, {62, 20}, {58, 30}, {62, 40}, {52, 36}, {46, 44}, {38, 36}}),
+          c);
+    shade(p, poly({{22, 18}, {24, 8}, {30, 16}}), c);
+    shade(p, poly({{42, 18}, {40, 8}, {34, 16}}), c);
+    shade(p, ellipse(20, 14, 24, 30), c);
+    shade(p, ellipse(25, 30, 14, 12), pal::pink);
+    draw_face(p, 32, 26, 5, Eyes::angry, Mouth::fang, pal::red, false);
+    line(p, 27, 44, 26, 52, outline(c));
+    line(p, 37, 44, 38, 52, outline(c));
+}
+
 void draw_minecart(QPainter& p, const QColor& body) {
     line(p, 2, 61, 62, 61, pal::brown, 2);
     Chibi rider;
@@ -66,7 +62,7 @@ void draw_minecart(QPainter& p, const QColor& body) {
     rider.held = Held::gun;
     rider.eyes = Eyes::glasses;
     p.save();
-    p.translate(0, -12);
+    p.translate(0, -9);
     draw_chibi(p, rider);
     p.restore();
     shade(p, poly({{8, 36}, {56, 36}, {52, 56}, {12, 56}}), body);
@@ -111,24 +107,6 @@ void draw_dragon(QPainter& p, const QColor& sc, const QColor& belly, bool wings)
     shade(p, ellipse(35, 52, 9, 7), sc);
 }
 
-void draw_spirit(QPainter& p, const QColor& c, Eyes eyes, Mouth mouth) {
-    QPainterPath body = ellipse(14, 8, 36, 36);
-    body = body.united(poly({{14, 26},
-                             {50, 26},
-                             {50, 50},
-                             {45, 56},
-                             {40, 50},
-                             {34, 58},
-                             {28, 50},
-                             {22, 57},
-                             {14, 50}}));
-    glow(p, 32, 32, 30, mix(pal::black, c, 0.5), 4);
-    shade(p, body, c);
-    shade(p, ellipse(6, 28, 10, 8), c);
-    shade(p, ellipse(48, 28, 10, 8), c);
-    draw_face(p, 32, 24, 6, eyes, mouth, pal::ink, true);
-}
-
 void draw_sheep(QPainter& p, const QColor& wool, const QColor& cap) {
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4;
@@ -162,6 +140,10 @@ void draw_big_cat(QPainter& p, const QColor& fur, bool sleeping, Hat hat, const 
         line(p, 32 + s * 9, 29, 32 + s * 16, 28, pal::white);
         line(p, 32 + s * 9, 31, 32 + s * 16, 32, pal::white);
     }
+    if (hat == Hat::crown) {
+        shade(p, poly({{22, 12}, {22, 2}, {27, 7}, {32, 0}, {37, 7}, {42, 2}, {42, 12}}), hat_c);
+        dot(p, 32, 8, pal::red);
+    }
     if (hat == Hat::wizard) {
         shade(p, poly({{20, 10}, {44, 10}, {36, -2}, {44, -4}, {32, -3}}), hat_c);
         flat(p, ellipse(16, 7, 32, 6), hat_c);
@@ -176,33 +158,6 @@ void draw_big_cat(QPainter& p, const QColor& fur, bool sleeping, Hat hat, const 
     }
     shade(p, ellipse(16, 52, 10, 7), fur);
     shade(p, ellipse(30, 52, 10, 7), fur);
-}
-
-void draw_chick(QPainter& p, const QColor& f) {
-    shade(p, ellipse(14, 18, 36, 38), f);
-    shade(p, poly({{26, 18}, {28, 6}, {32, 14}, {36, 4}, {38, 18}}), pal::red);
-    shade(p, poly({{30, 28}, {40, 31}, {30, 34}}), pal::orange);
-    draw_face(p, 30, 24, 5, Eyes::angry, Mouth::flat, pal::ink, true);
-    shade(p, ellipse(8, 30, 12, 14), f);
-    line(p, 52, 44, 58, 22, pal::ice, 2);
-    line(p, 49, 40, 55, 42, pal::gold, 2);
-    shade(p, ellipse(48, 36, 10, 10), f);
-    line(p, 26, 55, 26, 60, pal::orange, 2);
-    line(p, 36, 55, 36, 60, pal::orange, 2);
-}
-
-void draw_golem(QPainter& p, const QColor& st, const QColor& gem) {
-    shade(p, rect(10, 26, 12, 22), st);
-    shade(p, rect(42, 26, 12, 22), st);
-    shade(p, rect(20, 48, 10, 10), st);
-    shade(p, rect(34, 48, 10, 10), st);
-    shade(p, poly({{18, 20}, {46, 20}, {50, 50}, {14, 50}}), st);
-    shade(p, star(32, 34, 7, 3), gem);
-    shade(p, rect(22, 6, 20, 16), st);
-    p.fillRect(QRectF(26, 12, 4, 3), gem);
-    p.fillRect(QRectF(34, 12, 4, 3), gem);
-    shade(p, rect(44, 10, 12, 8), pal::steel);
-    flat(p, rect(55, 12, 4, 4), pal::dark);
 }
 
 void draw_strawberry(QPainter& p, bool crying) {
@@ -227,18 +182,6 @@ void draw_strawberry(QPainter& p, bool crying) {
             p.fillRect(QRectF(41 + i, 32 + i * 3, 2, 2), pal::sky);
         }
     }
-}
-
-void draw_jelly(QPainter& p, const QColor& c) {
-    for (int i = 0; i < 5; ++i) {
-        for (int k = 0; k < 8; ++k) {
-            const double x = 18 + i * 7 + 2 * std::sin(k * 0.9 + i);
-            dot(p, x, 34 + k * 3, mix(c, pal::white, 0.3));
-            dot(p, x + 1, 34 + k * 3 + 1, c);
-        }
-    }
-    shade(p, ellipse(12, 8, 40, 30).intersected(rect(0, 0, 64, 34)), c);
-    draw_face(p, 32, 24, 6, Eyes::round, Mouth::smile, pal::ink, true);
 }
 
 void draw_jau(QPainter& p, int mood, const QColor& fur) {

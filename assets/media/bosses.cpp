@@ -120,6 +120,7 @@ std::vector<Foe> bosses() {
         Chibi c = dress_up(pal::ink, pal::red, pal::ink, Hair::spiky, Hat::horns, Body::suit,
                            Held::pipe, pal::red);
         c.skin = pal::lilac;
+        c.horn = pal::dark;
         c.back = Back::bat_wings;
         c.eyes = Eyes::angry;
         c.eye = pal::yellow;

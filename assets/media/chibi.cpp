@@ -199,7 +199,7 @@ void draw_hat(QPainter& p, const Chibi& c) {
         break;
     }
     case Hat::horns:
-        both(p, poly({{22, 12}, {14, 8}, {12, -1}, {19, 5}, {25, 8}}), pal::white);
+        both(p, poly({{22, 12}, {14, 8}, {12, -1}, {19, 5}, {25, 8}}), c.horn);
         break;
     case Hat::tophat:
         shade(p, rect(24, -3, 16, 13), pal::dark);

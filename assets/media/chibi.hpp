@@ -68,6 +68,7 @@ struct Chibi {
     Eyes eyes = Eyes::round;
     Mouth mouth = Mouth::smile;
     QColor eye = pal::ink;
+    QColor horn = pal::white;
     bool blush = true;
     bool beard = false;
     bool snake = false; // a little snake on the shoulder (the snake charmer's companion)

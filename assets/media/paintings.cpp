@@ -208,6 +208,7 @@ QImage ending_portrait(int k) {
     switch (k) {
     case 0: // ソルディン・スターダンス
         c = hero_look();
+        c.snake = false;
         c.hair = pal::gold;
         c.cloth = pal::white;
         c.accent = pal::blue;

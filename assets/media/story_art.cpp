@@ -166,6 +166,7 @@ QImage face(int k) {
     case 1: { // メフィスト, the old man with the pipe
         Chibi c = old_man(true);
         c.hat = Hat::horns;
+        c.horn = pal::dark;
         c.eyes = Eyes::closed;
         return portrait(c, 128, pal::wine, pal::violet, 82);
     }

@@ -33,12 +33,22 @@ Chibi make(QColor cloth, QColor cloth2, QColor hair, Hair hs, Hat hat, Body body
     return c;
 }
 
+// A tiny fairy with wings and a glow, the companion of the fairy user.
+void fairy(QPainter& p, double x, double y) {
+    glow(p, x, y, 7, pal::leaf, 3);
+    flat(p, ellipse(x - 6, y - 5, 5, 4), pal::ice, false);
+    flat(p, ellipse(x + 1, y - 5, 5, 4), pal::ice, false);
+    shade(p, circle(x, y, 2.5), pal::skin, false);
+}
+
 std::vector<Paint> job_looks() {
     std::vector<Paint> v(40);
-    // 0: the commonest foe, a mischievous star sprite that flicks foreheads.
-    v[0] = [](QPainter& p) { draw_star_imp(p, pal::yellow); };
-    // 1: a scrappy kid whose flicks hit twice as hard.
-    {
+    { // 0 村人: a villager out with a lantern.
+        Chibi c = make(pal::green, pal::tan, pal::brown, Hair::bob, Hat::none, Body::tunic,
+                       Held::lantern);
+        v[0] = person(c);
+    }
+    { // 1 でこぴん屋: a scrappy kid whose flicks hit twice as hard.
         Chibi c = make(pal::red, pal::white, pal::brown, Hair::spiky, Hat::bandana, Body::tunic,
                        Held::none);
         c.accent = pal::blue;
@@ -46,29 +56,34 @@ std::vector<Paint> job_looks() {
         c.mouth = Mouth::fang;
         v[1] = person(c);
     }
-    // 2: a wild horned bunny that works itself into a rage.
-    v[2] = [](QPainter& p) { draw_horned_bunny(p, pal::tan, pal::white); };
-    // 3: a young fencer with a star sword that shaves off spirit.
-    {
+    { // 2 ならず者: a ruffian who works himself into a rage.
+        Chibi c =
+            make(pal::dark, pal::grey, pal::violet, Hair::wild, Hat::none, Body::coat, Held::sword);
+        c.eyes = Eyes::angry;
+        c.mouth = Mouth::fang;
+        c.accent = pal::steel;
+        c.blush = false;
+        v[2] = person(c);
+    }
+    { // 3 剣士: a young fencer with a star sword that shaves off spirit.
         Chibi c =
             make(pal::sky, pal::white, pal::gold, Hair::bob, Hat::none, Body::coat, Held::sword);
-        c.accent = pal::yellow;
         c.back = Back::cape;
         c.accent = pal::blue;
         v[3] = person(c);
     }
-    // 4: a miner shooting from a runaway trolley.
+    // 4 トロッコ乗り: a miner shooting from a runaway trolley.
     v[4] = [](QPainter& p) { draw_minecart(p, pal::brown); };
-    // 5: a nurse who heals her friends, with a sleepy cat.
-    {
+    { // 5 見習い天使: an apprentice angel who heals, with a sleepy cat.
         Chibi c =
-            make(pal::pink, pal::white, pal::brown, Hair::bun, Hat::nurse, Body::dress, Held::none);
+            make(pal::ice, pal::white, pal::yellow, Hair::bob, Hat::halo, Body::dress, Held::wand);
+        c.back = Back::angel_wings;
+        c.accent = pal::yellow;
         c.cat_friend = true;
         c.cat_color = pal::white;
         v[5] = person(c);
     }
-    // 6: a cat summoner whose green cat bites with poison.
-    {
+    { // 6 猫飼い: a cat keeper whose green cat bites with poison.
         Chibi c = make(pal::green, pal::leaf, pal::violet, Hair::twin, Hat::beret, Body::dress,
                        Held::wand);
         c.accent = pal::leaf;
@@ -76,34 +91,22 @@ std::vector<Paint> job_looks() {
         c.cat_color = pal::leaf;
         v[6] = person(c);
     }
-    // 7: a bat-winged lady of forbidden arts who drinks magic.
-    {
-        Chibi c =
-            make(pal::wine, pal::dark, pal::ink, Hair::long_, Hat::tiara, Body::dress, Held::fan);
-        c.skin = pal::white;
-        c.back = Back::bat_wings;
-        c.accent = pal::red;
-        c.mouth = Mouth::fang;
-        c.eye = pal::red;
-        v[7] = person(c);
-    }
-    // 8: a wandering knight of many tricks.
-    {
-        Chibi c = make(pal::steel, pal::white, pal::brown, Hair::none, Hat::helmet, Body::armor,
+    // 7 吸血こうもり: a vampire bat that drinks magic.
+    v[7] = [](QPainter& p) { draw_bat(p, pal::wine); };
+    { // 8 聖騎士: a holy knight of many tricks.
+        Chibi c = make(pal::white, pal::white, pal::brown, Hair::none, Hat::helmet, Body::armor,
                        Held::sword);
-        c.accent = pal::red;
+        c.accent = pal::gold;
         v[8] = person(c);
     }
-    // 9: a fallen angel who raises the fallen or calls up will-o'-wisps.
-    {
+    { // 9 堕天使: a fallen angel who raises the fallen or calls up will-o'-wisps.
         Chibi c =
             make(pal::dark, pal::grey, pal::lilac, Hair::long_, Hat::halo, Body::robe, Held::none);
         c.back = Back::bat_wings;
         c.eyes = Eyes::sad;
         v[9] = person(c);
     }
-    // 10: a necromancer who drains life.
-    {
+    { // 10 ネクロマンサー: a necromancer who drains life.
         Chibi c = make(pal::deep, pal::violet, pal::grey, Hair::none, Hat::hood, Body::robe,
                        Held::skull_staff);
         c.skin = pal::lilac;
@@ -112,8 +115,7 @@ std::vector<Paint> job_looks() {
         c.blush = false;
         v[10] = person(c);
     }
-    // 11: an old cat sage, cats sleeping on his hat.
-    {
+    { // 11 猫しょうかん士: an old cat sage.
         Chibi c = make(pal::teal, pal::white, pal::white, Hair::none, Hat::wizard, Body::robe,
                        Held::staff);
         c.beard = true;
@@ -123,8 +125,7 @@ std::vector<Paint> job_looks() {
         c.cat_color = pal::grey;
         v[11] = person(c);
     }
-    // 12: a lizard mage who speaks the dragon tongue.
-    {
+    { // 12 竜言語使い: a lizard mage who speaks the dragon tongue.
         Chibi c = make(pal::orange, pal::gold, pal::green, Hair::none, Hat::horns, Body::robe,
                        Held::book);
         c.skin = pal::leaf;
@@ -134,8 +135,7 @@ std::vector<Paint> job_looks() {
         c.accent = pal::wine;
         v[12] = person(c);
     }
-    // 13: a mischievous fairy whose imps burst with fairy power.
-    {
+    { // 13 ようせい: a mischievous fairy.
         Chibi c = make(pal::leaf, pal::white, pal::pink, Hair::twin, Hat::flower, Body::dress,
                        Held::wand);
         c.back = Back::fairy_wings;
@@ -143,32 +143,28 @@ std::vector<Paint> job_looks() {
         c.eyes = Eyes::wink;
         v[13] = person(c);
     }
-    // 14: the cat master, a cat in a wizard's hat calling every cat there is.
+    // 14 猫の女王: the cat queen, calling every cat there is.
     v[14] = [](QPainter& p) {
-        draw_big_cat(p, pal::orange, false, Hat::wizard, pal::violet);
+        draw_big_cat(p, pal::orange, false, Hat::crown, pal::gold);
         draw_cat(p, 8, 62, 10, pal::grey);
         draw_cat(p, 56, 62, 10, pal::white);
     };
-    // 15: a painter who turns illusions into truth.
-    {
+    { // 15 絵かき: a painter who turns illusions into truth.
         Chibi c = make(pal::white, pal::blue, pal::orange, Hair::bob, Hat::beret, Body::coat,
                        Held::brush);
         c.accent = pal::red;
         v[15] = person(c);
     }
-    // 16: an astrologer with a telescope, calling falling stars.
-    {
-        Chibi c = make(pal::deep, pal::yellow, pal::sky, Hair::long_, Hat::wizard, Body::robe,
-                       Held::telescope);
-        c.accent = pal::yellow;
-        v[16] = [c](QPainter& p) {
-            draw_chibi(p, c);
-            twinkle(p, 8, 10, 2, pal::yellow);
-            twinkle(p, 14, 24, 1, pal::yellow);
-        };
+    { // 16 天使: an angel of healing waters and whispers.
+        Chibi c =
+            make(pal::white, pal::sky, pal::gold, Hair::long_, Hat::halo, Body::robe, Held::staff);
+        c.back = Back::angel_wings;
+        c.cloth2 = pal::white;
+        c.accent = pal::sky;
+        c.eyes = Eyes::closed;
+        v[16] = person(c);
     }
-    // 17: a little demon who whispers of the dark.
-    {
+    { // 17 悪魔: a little demon who whispers of the dark.
         Chibi c =
             make(pal::ink, pal::red, pal::wine, Hair::spiky, Hat::horns, Body::suit, Held::none);
         c.skin = pal::rose;
@@ -178,78 +174,80 @@ std::vector<Paint> job_looks() {
         c.accent = pal::red;
         v[17] = person(c);
     }
-    // 18: a baby dragon.
-    v[18] = [](QPainter& p) { draw_dragon(p, pal::violet, pal::lilac, true); };
-    // 19: a moon priestess.
-    {
+    // 18 竜騎士: a little knight on a dragon.
+    v[18] = [](QPainter& p) {
+        draw_dragon(p, pal::violet, pal::lilac, true);
+        Chibi k = make(pal::steel, pal::white, pal::brown, Hair::none, Hat::helmet, Body::armor,
+                       Held::sword);
+        k.accent = pal::red;
+        p.save();
+        p.translate(32, 22);
+        p.scale(0.45, 0.45);
+        p.translate(-32, -60);
+        draw_chibi(p, k);
+        p.restore();
+    };
+    { // 19 行者: a wandering ascetic.
         Chibi c =
-            make(pal::ice, pal::blue, pal::white, Hair::long_, Hat::veil, Body::robe, Held::orb);
-        c.accent = pal::yellow;
-        c.cloth2 = pal::sky;
-        v[19] = [c](QPainter& p) {
-            QPainterPath moon = circle(11, 11, 7).subtracted(circle(14, 9, 6));
-            shade(p, moon, pal::yellow, false);
-            draw_chibi(p, c);
-        };
+            make(pal::tan, pal::brown, pal::ink, Hair::none, Hat::hood, Body::robe, Held::staff);
+        c.cloth = pal::brown;
+        c.cloth2 = pal::tan;
+        c.accent = pal::orange;
+        c.eyes = Eyes::closed;
+        c.mouth = Mouth::flat;
+        v[19] = person(c);
     }
-    // 20: a moonlight witch who gambles on the moon's favour.
-    {
+    { // 20 月の魔女: a moonlight witch who gambles on the moon's favour.
         Chibi c = make(pal::violet, pal::yellow, pal::orange, Hair::wild, Hat::witch, Body::dress,
                        Held::staff);
         c.accent = pal::yellow;
         c.eyes = Eyes::wink;
-        v[20] = person(c);
-    }
-    // 21: a wind-up doll, part machine, part cat charmer.
-    {
-        Chibi c = make(pal::rose, pal::white, pal::yellow, Hair::twin, Hat::cat_ears, Body::dress,
-                       Held::gun);
-        c.eyes = Eyes::round;
-        c.eye = pal::blue;
-        v[21] = [c](QPainter& p) {
-            shade(p, rect(4, 34, 14, 3), pal::gold);
-            shade(p, circle(5, 35, 3), pal::gold);
+        v[20] = [c](QPainter& p) {
+            shade(p, circle(11, 11, 7).subtracted(circle(14, 9, 6)), pal::yellow, false);
             draw_chibi(p, c);
         };
     }
-    // 22: a toy soldier whose march lifts every foe's spirit.
-    {
+    { // 21 いたずら小僧: a mischief-maker with a toy gun.
+        Chibi c = make(pal::yellow, pal::blue, pal::orange, Hair::spiky, Hat::beret, Body::tunic,
+                       Held::gun);
+        c.accent = pal::red;
+        c.eyes = Eyes::wink;
+        c.mouth = Mouth::open;
+        v[21] = person(c);
+    }
+    { // 22 吟遊詩人: a bard whose march lifts every foe's spirit.
         Chibi c =
-            make(pal::red, pal::white, pal::ink, Hair::none, Hat::tophat, Body::tunic, Held::drum);
-        c.accent = pal::gold;
+            make(pal::green, pal::white, pal::gold, Hair::bob, Hat::beret, Body::tunic, Held::drum);
+        c.accent = pal::red;
         v[22] = person(c);
     }
-    // 23: a young vampire count who steals spirit.
-    {
+    { // 23 妖精つかい: a fairy user and her bright little fairy.
         Chibi c =
-            make(pal::ink, pal::white, pal::ink, Hair::spiky, Hat::none, Body::suit, Held::none);
-        c.skin = pal::white;
-        c.back = Back::cape;
-        c.accent = pal::red;
-        c.mouth = Mouth::fang;
-        c.eye = pal::red;
-        v[23] = person(c);
+            make(pal::teal, pal::white, pal::pink, Hair::twin, Hat::none, Body::dress, Held::wand);
+        c.accent = pal::leaf;
+        v[23] = [c](QPainter& p) {
+            draw_chibi(p, c);
+            fairy(p, 54, 18);
+        };
     }
-    // 24: a goddess of healing waters.
-    {
+    { // 24 巫女: a shrine maiden of the goddesses' water.
         Chibi c =
-            make(pal::white, pal::sky, pal::gold, Hair::long_, Hat::halo, Body::robe, Held::cross);
-        c.back = Back::angel_wings;
-        c.cloth2 = pal::white;
+            make(pal::white, pal::red, pal::ink, Hair::long_, Hat::none, Body::dress, Held::fan);
+        c.accent = pal::red;
         c.eyes = Eyes::closed;
         v[24] = person(c);
     }
-    // 25: a fortune teller with a crystal ball.
-    {
-        Chibi c =
-            make(pal::violet, pal::gold, pal::ink, Hair::long_, Hat::veil, Body::dress, Held::orb);
-        c.accent = pal::sky;
-        c.cloth2 = pal::lilac;
-        c.eyes = Eyes::sleepy;
-        v[25] = person(c);
+    { // 25 占星術師: an astrologer with a telescope, calling falling stars.
+        Chibi c = make(pal::deep, pal::yellow, pal::sky, Hair::long_, Hat::wizard, Body::robe,
+                       Held::telescope);
+        c.accent = pal::yellow;
+        v[25] = [c](QPainter& p) {
+            draw_chibi(p, c);
+            twinkle(p, 8, 10, 2, pal::yellow);
+            twinkle(p, 14, 24, 1, pal::yellow);
+        };
     }
-    // 26: a bookworm who soaks up knowledge (and the hero's MP).
-    {
+    { // 26 おたく: a bookworm who soaks up knowledge (and the hero's MP).
         Chibi c =
             make(pal::moss, pal::white, pal::ink, Hair::bob, Hat::none, Body::suit, Held::book);
         c.eyes = Eyes::glasses;
@@ -257,7 +255,7 @@ std::vector<Paint> job_looks() {
         c.mouth = Mouth::open;
         v[26] = person(c);
     }
-    // 27: the slap wrestler with enormous hands.
+    // 27 ビンタ師範: the slap master with enormous hands.
     v[27] = [](QPainter& p) {
         Chibi c =
             make(pal::red, pal::gold, pal::ink, Hair::spiky, Hat::bandana, Body::tunic, Held::none);
@@ -272,63 +270,90 @@ std::vector<Paint> job_looks() {
             line(p, 50 + i * 4, 30, 50 + i * 4, 26, pal::skin2);
         }
     };
-    // 28: グーグー, the sleepy cloud-sheep friend of dreamers.
+    // 28 グーグー: the sleepy cloud-sheep friend of dreamers.
     v[28] = [](QPainter& p) { draw_sheep(p, pal::white, pal::sky); };
-    // 29: a guardian monk behind a mirror shield.
-    {
-        Chibi c = make(pal::orange, pal::yellow, pal::ink, Hair::none, Hat::none, Body::robe,
+    { // 29 でこぴん仙人: the flicking hermit behind a magic wall.
+        Chibi c = make(pal::orange, pal::yellow, pal::white, Hair::bob, Hat::none, Body::robe,
                        Held::shield);
         c.accent = pal::ice;
+        c.beard = true;
         c.eyes = Eyes::closed;
-        c.mouth = Mouth::flat;
         v[29] = person(c);
     }
-    // 30: a steam robot.
-    v[30] = [](QPainter& p) { draw_robot(p, pal::grey, pal::sky, false); };
-    // 31: a missile tank.
+    { // 30 からくり人形: a wind-up doll armed with gadgets.
+        Chibi c =
+            make(pal::rose, pal::white, pal::yellow, Hair::twin, Hat::none, Body::dress, Held::gun);
+        c.eye = pal::blue;
+        c.mouth = Mouth::flat;
+        v[30] = [c](QPainter& p) {
+            shade(p, rect(4, 34, 14, 3), pal::gold);
+            shade(p, circle(5, 35, 3), pal::gold);
+            draw_chibi(p, c);
+            line(p, 24, 28, 24, 31, pal::ink);
+            line(p, 40, 28, 40, 31, pal::ink);
+        };
+    }
+    // 31 ミサイル兵: a missile tank.
     v[31] = [](QPainter& p) { draw_tank(p, pal::moss); };
-    // 32: a dancer whose dances drain the hero.
-    {
+    { // 32 踊り子: a dancer whose dances drain the hero.
         Chibi c =
             make(pal::rose, pal::pink, pal::red, Hair::bun, Hat::flower, Body::dress, Held::ribbon);
         c.accent = pal::yellow;
         c.eyes = Eyes::wink;
         v[32] = person(c);
     }
-    // 33: a spirit of the great flow of water.
-    v[33] = [](QPainter& p) { draw_spirit(p, pal::teal, Eyes::closed, Mouth::smile); };
-    // 34: a turret golem of stone and steel.
-    v[34] = [](QPainter& p) { draw_golem(p, pal::tan, pal::sky); };
-    // 35: a grand star wizard.
-    {
+    { // 33 黒猫の魔女: a witch of black cats.
+        Chibi c = make(pal::ink, pal::violet, pal::ink, Hair::long_, Hat::cat_ears, Body::dress,
+                       Held::wand);
+        c.accent = pal::violet;
+        c.eye = pal::yellow;
+        c.cat_friend = true;
+        c.cat_color = pal::ink;
+        v[33] = person(c);
+    }
+    { // 34 大魔術師: a great stage magician behind his magic wall.
+        Chibi c =
+            make(pal::ink, pal::white, pal::ink, Hair::bob, Hat::tophat, Body::suit, Held::wand);
+        c.back = Back::cape;
+        c.accent = pal::red;
+        v[34] = person(c);
+    }
+    { // 35 賢者: a grand star sage.
         Chibi c = make(pal::blue, pal::yellow, pal::white, Hair::none, Hat::wizard, Body::robe,
                        Held::staff);
         c.beard = true;
         c.accent = pal::yellow;
         c.back = Back::cape;
         v[35] = [c](QPainter& p) {
-            Chibi d = c;
-            d.accent = pal::yellow;
-            draw_chibi(p, d);
+            draw_chibi(p, c);
             twinkle(p, 8, 14, 2, pal::yellow);
             twinkle(p, 56, 52, 1, pal::sky);
         };
     }
-    // 36: a wandering swordsman whose every blow is critical.
-    {
-        Chibi c = make(pal::deep, pal::white, pal::ink, Hair::bun, Hat::none, Body::coat,
+    { // 36 狂戦士: a berserker whose every blow is critical.
+        Chibi c = make(pal::wine, pal::white, pal::red, Hair::wild, Hat::none, Body::armor,
                        Held::big_sword);
         c.accent = pal::gold;
         c.eyes = Eyes::angry;
-        c.mouth = Mouth::flat;
+        c.eye = pal::red;
+        c.mouth = Mouth::fang;
         v[36] = person(c);
     }
-    // 37: a lazy cat who mostly does nothing at all.
+    // 37 なまけもの: a lazy cat who mostly does nothing at all.
     v[37] = [](QPainter& p) { draw_big_cat(p, pal::grey, true, Hat::none, pal::grey); };
-    // 38: a boastful chick with a tiny sword.
-    v[38] = [](QPainter& p) { draw_chick(p, pal::yellow); };
-    // 39: a girl who carries a cross and talks spirits into leaving.
-    {
+    { // 38 番長: the gang boss in a long coat, nunchaku in hand.
+        Chibi c =
+            make(pal::ink, pal::gold, pal::ink, Hair::spiky, Hat::none, Body::coat, Held::none);
+        c.eyes = Eyes::angry;
+        c.mouth = Mouth::frown;
+        v[38] = [c](QPainter& p) {
+            draw_chibi(p, c);
+            line(p, 44, 45, 50, 36, pal::brown, 2);
+            line(p, 50, 36, 54, 40, pal::grey);
+            line(p, 54, 40, 58, 32, pal::brown, 2);
+        };
+    }
+    { // 39 クロイツ: a girl who carries a cross and talks spirits into leaving.
         Chibi c =
             make(pal::ink, pal::white, pal::gold, Hair::long_, Hat::veil, Body::dress, Held::cross);
         c.cloth2 = pal::white;
