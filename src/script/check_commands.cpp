@@ -49,12 +49,12 @@ Step flag_check(Args& args, Game& g, const std::string& sub) {
 }
 
 std::string said_since(const std::vector<std::string>& messages, std::size_t from) {
-    if (from >= messages.size()) return "no message after the cursor";
-    std::string list = std::to_string(messages.size() - from) + " after the cursor:";
+    std::size_t after = from < messages.size() ? messages.size() - from : 0;
+    std::string list = "not among the " + std::to_string(after) + " message(s) after the cursor";
     constexpr std::size_t shown = 8;
     for (std::size_t i = from; i < messages.size() && i < from + shown; ++i)
-        list += " " + quote_text(messages[i]);
-    if (messages.size() - from > shown) list += " ...";
+        list += (i == from ? ": " : ", ") + quote_text(messages[i]);
+    if (after > shown) list += ", ...";
     return list;
 }
 
@@ -76,7 +76,7 @@ Step parse_check(Args& args, Game& g) {
             if (have != want) mismatch("expect text " + t.name, quote_text(want), quote_text(have));
         };
     } else if (sub == "rows") {
-        Target t = find_control(g, args.word("NAME"), Kind::list_box, "list box");
+        Target t = find_control(g, args.word("NAME"), Kind::list_box, "a list box");
         int64_t want = args.integer("N", 0, std::numeric_limits<int32_t>::max());
         s.run = [t, want](Driver&) {
             auto have = static_cast<int64_t>(t.control->items.size());
@@ -84,7 +84,7 @@ Step parse_check(Args& args, Game& g) {
                 mismatch("expect rows " + t.name, std::to_string(want), std::to_string(have));
         };
     } else if (sub == "row") {
-        Target t = find_control(g, args.word("NAME"), Kind::list_box, "list box");
+        Target t = find_control(g, args.word("NAME"), Kind::list_box, "a list box");
         int64_t i = args.integer("I", 0, std::numeric_limits<int32_t>::max());
         std::string want = args.text("TEXT");
         s.run = [t, i, want](Driver&) {
@@ -112,7 +112,7 @@ Step parse_check(Args& args, Game& g) {
                 d.said_cursor = i + 1;
                 return;
             }
-            throw line_failure("expect said " + quote_text(want) + ": not typed; " +
+            throw line_failure("expect said " + quote_text(want) + ": " +
                                said_since(messages, d.said_cursor));
         };
     } else if (sub == "sound" || sub == "music") {

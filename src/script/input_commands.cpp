@@ -42,7 +42,7 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
             require_delivered(verb, t, delivered);
         };
     } else if (verb == "pick") {
-        Target t = find_control(g, args.word("NAME"), Kind::list_box, "list box");
+        Target t = find_control(g, args.word("NAME"), Kind::list_box, "a list box");
         int64_t row = args.integer("row", 0, std::numeric_limits<int32_t>::max());
         s.run = [verb, t, row](Driver& d) {
             require_usable(verb, t);
@@ -58,7 +58,7 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
             require_delivered(verb, t, fire(game, list, Event::mouse_up));
         };
     } else if (verb == "type") {
-        Target t = find_control(g, args.word("NAME"), Kind::edit, "edit field");
+        Target t = find_control(g, args.word("NAME"), Kind::edit, "an edit field");
         std::string text = args.text("TEXT");
         s.run = [verb, t, text](Driver& d) {
             require_usable(verb, t);
@@ -66,7 +66,7 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
             require_delivered(verb, t, edit_text(d.game(), *t.control, text));
         };
     } else if (verb == "slide") {
-        Target t = find_control(g, args.word("NAME"), Kind::track_bar, "track bar");
+        Target t = find_control(g, args.word("NAME"), Kind::track_bar, "a track bar");
         int64_t pos = args.integer("POS", std::numeric_limits<int32_t>::min(),
                                    std::numeric_limits<int32_t>::max());
         s.run = [verb, t, pos](Driver& d) {

@@ -30,8 +30,7 @@ Target find_target(Game& g, std::string_view name) {
 
 Target find_control(Game& g, std::string_view name, Kind kind, const char* kind_name) {
     Target t = find_target(g, name);
-    if (!t.control || t.control->kind != kind)
-        throw syntax_error(t.name + " is not a " + kind_name);
+    if (!t.control || t.control->kind != kind) throw syntax_error(t.name + " is not " + kind_name);
     return t;
 }
 

@@ -2,6 +2,7 @@
 # exit status and, when given, what it printed.
 #   -DDRIVER= -DGAME_DIR= -DWORK_DIR= -DSCRIPT=
 #   [-DEXIT=0] [-DSTDOUT_MATCH=regex] [-DSTDERR_MATCH=regex] [-DREMOVE=relative path]
+#   [-DSHOTS=ON: pictures go to shots/ in the work folder]
 if(NOT DEFINED EXIT OR EXIT STREQUAL "")
   set(EXIT 0)
 endif()
@@ -13,8 +14,12 @@ if(REMOVE)
   file(REMOVE ${WORK_DIR}/${REMOVE})
 endif()
 
+set(shots)
+if(SHOTS)
+  set(shots --shots ${WORK_DIR}/shots)
+endif()
 execute_process(
-  COMMAND ${DRIVER} --game-dir ${WORK_DIR} ${SCRIPT}
+  COMMAND ${DRIVER} --game-dir ${WORK_DIR} ${shots} ${SCRIPT}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)

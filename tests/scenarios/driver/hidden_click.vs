@@ -1,0 +1,2 @@
+start
+click BitBtn2

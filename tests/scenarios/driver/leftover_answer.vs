@@ -1,0 +1,3 @@
+start
+answer yes
+answer no

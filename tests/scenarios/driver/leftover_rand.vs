@@ -1,0 +1,3 @@
+rand 3
+start
+rand 4 5

@@ -1,0 +1,2 @@
+start
+shot title
