@@ -62,6 +62,10 @@ QImage flower(int stage) {
     p.fillRect(QRect(0, 150, 185, 27), pal::tan);
     p.fillRect(QRect(0, 150, 185, 2), light(pal::tan));
     const double cx = 92, soil = 134;
+    // The pot and plant are drawn a little larger than their design so the plant fills the frame.
+    p.translate(cx, 166);
+    p.scale(1.2, 1.2);
+    p.translate(-cx, -166);
     shade(p, poly({{66, 130}, {118, 130}, {112, 166}, {72, 166}}), pal::orange);
     shade(p, rect(62, 124, 60, 10), pal::orange);
     flat(p, ellipse(66, 126, 52, 8), pal::brown);
@@ -70,7 +74,7 @@ QImage flower(int stage) {
         twinkle(p, cx + 10, 112, 2, pal::yellow);
         return img;
     }
-    const double heights[] = {0, 0, 14, 28, 44, 58, 64, 68};
+    const double heights[] = {0, 0, 10, 20, 30, 36, 38, 40};
     const double h = heights[stage];
     const double top = soil - 4 - h;
     line(p, cx, soil - 4, cx, top, pal::green, stage >= 4 ? 3 : 2);
@@ -83,7 +87,7 @@ QImage flower(int stage) {
         flat(p, ellipse(cx - 3, top - 18, 6, 8), pal::rose, false);
     } else if (stage >= 6) {
         const int petals = 5;
-        const double r = stage == 6 ? 13 : 22;
+        const double r = stage == 6 ? 13 : 17;
         if (stage == 7) glow(p, cx, top - r, r * 2.0, pal::white, 4);
         for (int i = 0; i < petals; ++i) {
             const double a = -M_PI / 2 + i * 2 * M_PI / petals;
