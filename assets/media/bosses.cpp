@@ -3,7 +3,9 @@
 #include "beasts.hpp"
 #include "picture_set.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace media {
 
@@ -19,12 +21,41 @@ QImage boss(uint32_t seed, const QColor& aura, double s, const Paint& fig) {
     Rng rng(seed);
     for (int i = 0; i < 10; ++i) dot(p, rng.below(64), rng.below(64), mix(pal::black, aura, 0.5));
     draw_aura(p, 32, 30, 34, aura);
-    // Grow about the figure's middle: the larger the boss, the more its frame is filled.
-    const double k = 1 + (s - 1) * 0.3;
-    p.translate(32, 31);
-    p.scale(k, k);
-    p.translate(-32, -31);
-    fig(p);
+    p.end();
+
+    // The figure is painted apart so that it can be ringed with a glowing rim.
+    QImage figure = canvas(64, 64);
+    {
+        QPainter f(&figure);
+        crisp(f);
+        f.setPen(Qt::NoPen);
+        // Grow about the figure's middle: the larger the boss, the more its frame is filled.
+        const double k = 1 + (s - 1) * 0.3;
+        f.translate(32, 31);
+        f.scale(k, k);
+        f.translate(-32, -31);
+        fig(f);
+    }
+    const QRgb bg = QColor(pal::black).rgb();
+    auto solid = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < 64 && y < 64 && figure.pixel(x, y) != bg;
+    };
+    const QColor rim1 = light(aura), rim2 = mix(pal::black, aura, 0.7);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            if (solid(x, y)) {
+                img.setPixel(x, y, figure.pixel(x, y));
+                continue;
+            }
+            int d = 3;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (solid(x + dx, y + dy))
+                        d = std::min(d, std::max(std::abs(dx), std::abs(dy)));
+            if (d == 1) img.setPixel(x, y, rim1.rgb());
+            if (d == 2) img.setPixel(x, y, rim2.rgb());
+        }
+    }
     return img;
 }
 
