@@ -75,11 +75,20 @@ std::vector<std::string> split_fields(const std::string& line, const std::string
             }
             if (++i >= t.size()) throw source_error(where + ": a backslash ends the field");
             switch (t[i]) {
-            case '|': out += '|'; break;
-            case '\\': out += '\\'; break;
-            case 'r': out += '\r'; break;
-            case 's': out += ' '; break;
-            default: throw source_error(where + ": unknown escape \\" + std::string(1, t[i]));
+            case '|':
+                out += '|';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 's':
+                out += ' ';
+                break;
+            default:
+                throw source_error(where + ": unknown escape \\" + std::string(1, t[i]));
             }
         }
         fields.push_back(out);
@@ -128,9 +137,12 @@ std::string build_records(const fs::path& file, const Layout& layout) {
     TextWriter out;
     for (int r = 0; r < layout.count; ++r)
         for (std::size_t f = 0; f < layout.is_int.size(); ++f) {
-            if (!given[r]) layout.is_int[f] ? out.write_int(0) : out.write_line("");
-            else if (layout.is_int[f]) out.write_int(std::stoll(records[r][f]));
-            else out.write_line(records[r][f]);
+            if (!given[r])
+                layout.is_int[f] ? out.write_int(0) : out.write_line("");
+            else if (layout.is_int[f])
+                out.write_int(std::stoll(records[r][f]));
+            else
+                out.write_line(records[r][f]);
         }
     return out.bytes();
 }
@@ -140,7 +152,8 @@ std::string build_lines(const fs::path& file, int count) {
     if (static_cast<int>(lines.size()) > count)
         throw source_error(file.string() + ": more than " + std::to_string(count) + " lines");
     TextWriter out;
-    for (int i = 0; i < count; ++i) out.write_line(i < static_cast<int>(lines.size()) ? lines[i] : "");
+    for (int i = 0; i < count; ++i)
+        out.write_line(i < static_cast<int>(lines.size()) ? lines[i] : "");
     return out.bytes();
 }
 
@@ -169,8 +182,8 @@ int main(int argc, char** argv) {
         fs::create_directories(dat);
         for (const Layout& l : layouts()) {
             bool line_file = l.source == "open.txt" || l.source == "end.txt";
-            std::string bytes = line_file ? build_lines(src / l.source, l.count)
-                                          : build_records(src / l.source, l);
+            std::string bytes =
+                line_file ? build_lines(src / l.source, l.count) : build_records(src / l.source, l);
             write_file_atomically(dat / l.target, bytes);
         }
         GameState s;

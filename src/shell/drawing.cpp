@@ -13,7 +13,8 @@ bool load_bitmap(const std::filesystem::path& file, Picture& out) {
     if (!data) return false;
     out.resize(w, h);
     for (int i = 0; i < w * h; ++i)
-        out.pixels[i] = uint32_t{data[3 * i]} << 16 | uint32_t{data[3 * i + 1]} << 8 | data[3 * i + 2];
+        out.pixels[i] =
+            uint32_t{data[3 * i]} << 16 | uint32_t{data[3 * i + 1]} << 8 | data[3 * i + 2];
     stbi_image_free(data);
     return true;
 }
@@ -31,24 +32,31 @@ void fill_rect(Picture& p, Rect r, uint32_t color) {
         for (int x = l; x < rr; ++x) p.pixels[static_cast<std::size_t>(y) * p.width + x] = color;
 }
 
-void stretch_copy(const Picture& src, Rect from, Picture& dst, Rect to) {
+void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
     int fw = from.right - from.left, fh = from.bottom - from.top;
     int tw = to.right - to.left, th = to.bottom - to.top;
-    if (fw == 0 || fh == 0 || tw == 0 || th == 0 || src.empty() || dst.empty()) return;
-    // Copy through a buffer so a picture may be copied onto itself.
-    std::vector<uint32_t> out;
-    std::vector<std::pair<int, int>> where;
-    int x0 = std::min(to.left, to.right), x1 = std::max(to.left, to.right);
-    int y0 = std::min(to.top, to.bottom), y1 = std::max(to.top, to.bottom);
-    for (int y = std::max(y0, 0); y < std::min(y1, dst.height); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, dst.width); ++x) {
-            int sx = from.left + static_cast<int>((int64_t{x - to.left} * fw) / tw);
-            int sy = from.top + static_cast<int>((int64_t{y - to.top} * fh) / th);
-            if (sx < 0 || sy < 0 || sx >= src.width || sy >= src.height) continue;
-            out.push_back(src.at(sx, sy));
-            where.emplace_back(x, y);
+    if (fw == 0 || fh == 0 || tw == 0 || th == 0 || src_in.empty() || dst.empty()) return;
+    // A picture copied onto itself reads from a copy of its old pixels.
+    Picture copy;
+    if (&src_in == &dst) copy = src_in;
+    const Picture& src = &src_in == &dst ? copy : src_in;
+    int x0 = std::max(std::min(to.left, to.right), 0),
+        x1 = std::min(std::max(to.left, to.right), dst.width);
+    int y0 = std::max(std::min(to.top, to.bottom), 0),
+        y1 = std::min(std::max(to.top, to.bottom), dst.height);
+    std::vector<int> sx(std::max(x1 - x0, 0));
+    for (int x = x0; x < x1; ++x)
+        sx[x - x0] = from.left + static_cast<int>((int64_t{x - to.left} * fw) / tw);
+    for (int y = y0; y < y1; ++y) {
+        int sy = from.top + static_cast<int>((int64_t{y - to.top} * fh) / th);
+        if (sy < 0 || sy >= src.height) continue;
+        const uint32_t* row = &src.pixels[static_cast<std::size_t>(sy) * src.width];
+        uint32_t* out = &dst.pixels[static_cast<std::size_t>(y) * dst.width];
+        for (int x = x0; x < x1; ++x) {
+            int s = sx[x - x0];
+            if (s >= 0 && s < src.width) out[x] = row[s];
         }
-    for (std::size_t i = 0; i < out.size(); ++i) dst.set(where[i].first, where[i].second, out[i]);
+    }
 }
 
 } // namespace verusora

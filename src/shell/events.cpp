@@ -15,11 +15,16 @@ struct HandlerScope {
 
 std::function<void()>* handler_for(Control& c, Event e) {
     switch (e) {
-    case Event::click: return &c.on_click;
-    case Event::mouse_move: return &c.on_mouse_move;
-    case Event::mouse_down: return &c.on_mouse_down;
-    case Event::mouse_up: return &c.on_mouse_up;
-    case Event::change: return &c.on_change;
+    case Event::click:
+        return &c.on_click;
+    case Event::mouse_move:
+        return &c.on_mouse_move;
+    case Event::mouse_down:
+        return &c.on_mouse_down;
+    case Event::mouse_up:
+        return &c.on_mouse_up;
+    case Event::change:
+        return &c.on_change;
     }
     return nullptr;
 }

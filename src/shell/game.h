@@ -31,12 +31,14 @@ struct Game {
     StoryScript story;
 
     // Shell run-time state.
-    int handlers_running = 0;  // timers and input wait while a handler runs
-    std::string music_file;    // what the player plays now; empty when stopped
-    int typing_counter = 0;    // the message line's position, 0 between messages
-    bool closed = false;       // the main window has closed for good
+    int handlers_running = 0; // timers and input wait while a handler runs
+    std::string music_file;   // what the player plays now; empty when stopped
+    int typing_counter = 0;   // the message line's position, 0 between messages
+    bool closed = false;      // the main window has closed for good
 
-    std::filesystem::path dat_path(const std::string& file) const { return game_dir / "dat" / file; }
+    std::filesystem::path dat_path(const std::string& file) const {
+        return game_dir / "dat" / file;
+    }
     std::filesystem::path cg_path(const std::string& file) const { return game_dir / "cg" / file; }
 };
 

@@ -30,6 +30,8 @@ void show_message_slow(Game& g, const std::string& text) {
     type_out(g, text, 100, g.state.message_delay_ms + 200);
 }
 
-void text_speed_changed(Game& g) { g.state.message_delay_ms = g.form.e_sp_l.track_pos * 50 + 250; }
+void text_speed_changed(Game& g) {
+    g.state.message_delay_ms = g.form.e_sp_l.track_pos * 50 + 250;
+}
 
 } // namespace verusora

@@ -17,7 +17,7 @@ struct Date {
 };
 
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Waits; the window keeps painting but no game timer fires and no input is handled.

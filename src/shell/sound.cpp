@@ -2,9 +2,13 @@
 
 namespace verusora {
 
-void play_sound(Game& g, const std::string& name) { g.platform.play_wave(0, g.dat_path(name)); }
+void play_sound(Game& g, const std::string& name) {
+    g.platform.play_wave(0, g.dat_path(name));
+}
 
-void play_sound_2(Game& g, const std::string& name) { g.platform.play_wave(1, g.dat_path(name)); }
+void play_sound_2(Game& g, const std::string& name) {
+    g.platform.play_wave(1, g.dat_path(name));
+}
 
 void stop_music(Game& g) {
     g.music_file.clear();

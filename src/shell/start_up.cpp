@@ -20,12 +20,12 @@ void load_group(Game& g, std::initializer_list<Load> loads) {
 }
 
 void move_panels(MainForm& f) {
-    for (Control* c : {&f.end_box, &f.help_box, &f.star_box, &f.start_box, &f.open_box, &f.my_box,
-                       &f.p_box})
+    for (Control* c :
+         {&f.end_box, &f.help_box, &f.star_box, &f.start_box, &f.open_box, &f.my_box, &f.p_box})
         c->move_to(0, 0);
     f.item_box.move_to(360, 0);
-    for (Control* c : {&f.yado_box, &f.dougu_box, &f.card_box, &f.ken_box, &f.aiko_box,
-                       &f.quiz_box, &f.toy_box, &f.wat_box})
+    for (Control* c : {&f.yado_box, &f.dougu_box, &f.card_box, &f.ken_box, &f.aiko_box, &f.quiz_box,
+                       &f.toy_box, &f.wat_box})
         c->move_to(156, 0);
     f.spacial_box.move_to(360, 52);
     f.name_box.move_to(144, 152);
@@ -52,8 +52,7 @@ void load_pictures(Game& g) {
         for (int i = 0; i < 10; ++i)
             if (!load_picture(g, f.home_images[i], "unit19.bmp")) return;
         for (int i = 10; i < 16; ++i)
-            if (!load_picture(g, f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp"))
-                return;
+            if (!load_picture(g, f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp")) return;
         for (auto [c, file] : {Load{&f.toy16, "toy16.bmp"}, Load{&f.toy17, "toy17.bmp"},
                                Load{&f.toy99, "toy99.bmp"}})
             if (!load_picture(g, *c, file)) return;

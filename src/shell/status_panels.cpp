@@ -35,18 +35,17 @@ std::string status_label(int32_t status) {
 }
 
 std::string class_name(int c) {
-    static constexpr const char* names[8] = {"？？？？", "ﾐｻｲﾘｽﾄ", "ｱｻｼﾝ",     "ﾌｪﾆｯｸｽ",
+    static constexpr const char* names[8] = {"？？？？", "ﾐｻｲﾘｽﾄ",   "ｱｻｼﾝ",     "ﾌｪﾆｯｸｽ",
                                              "天界騎士", "夢の住人", "グーグー", "ｳﾞｧｲｽｸﾛｲﾂ"};
     return c >= 0 && c <= 7 ? names[c] : names[0];
 }
 
 void pet_display(Game& g) {
     GameState& s = g.state;
-    g.form.p_state_l.set_caption("▼" + s.pet_name + "ちゃん-----------------\r友情：" +
-                                 to_string(s.pet_friendship) + "\r強さ：" +
-                                 to_string(s.pet_strength) + "\r賢さ：" + to_string(s.pet_wisdom) +
-                                 "\r生命：" + to_string(s.pet_life) + "\r\r" +
-                                 mood(s.pet_friendship));
+    g.form.p_state_l.set_caption(
+        "▼" + s.pet_name + "ちゃん-----------------\r友情：" + to_string(s.pet_friendship) +
+        "\r強さ：" + to_string(s.pet_strength) + "\r賢さ：" + to_string(s.pet_wisdom) + "\r生命：" +
+        to_string(s.pet_life) + "\r\r" + mood(s.pet_friendship));
     if (s.pet_wisdom >= 10) s.pet_wisdom = 10;
     if (s.pet_friendship >= 30) s.pet_friendship = 30;
     if (s.pet_life >= 20) s.pet_life = 20;
@@ -73,11 +72,11 @@ void refresh_enemy_panels(Game& g) {
         std::string job = e.job >= 0 && e.job < 40 ? t.enemy_job_names[e.job] : "戦士の名残";
         std::string attribute =
             e.attribute >= 0 && e.attribute < 13 ? t.attribute_names[e.attribute] : "";
-        panel.set_caption("▼:" + e.name + "／" + job + "\rLv:" + to_string(e.level) + "\rHp:" +
-                          to_string(e.hp) + "/" + to_string(e.max_hp) + "\rMp:" + to_string(e.mp) +
-                          "/" + to_string(e.max_mp) + "\r精霊【" + e.spirit_name + "】△" +
-                          to_string(e.spirit_value) + "\r属性 <" + attribute + ">" +
-                          status_label(e.status));
+        panel.set_caption("▼:" + e.name + "／" + job + "\rLv:" + to_string(e.level) +
+                          "\rHp:" + to_string(e.hp) + "/" + to_string(e.max_hp) +
+                          "\rMp:" + to_string(e.mp) + "/" + to_string(e.max_mp) + "\r精霊【" +
+                          e.spirit_name + "】△" + to_string(e.spirit_value) + "\r属性 <" +
+                          attribute + ">" + status_label(e.status));
         if (e.hp > e.max_hp) e.hp = e.max_hp;
         if (e.mp > e.max_mp) e.mp = e.max_mp;
     }
@@ -114,8 +113,8 @@ void refresh_technique_panel(Game& g) {
     MainForm& f = g.form;
     int t = g.state.selected_technique;
     if (t == 0 || t > 99) {
-        for (Control* c : {&f.w_lv, &f.w_exp, &f.w_name, &f.w_aboutl, &f.w_about, &f.w_about3,
-                           &f.w_about2})
+        for (Control* c :
+             {&f.w_lv, &f.w_exp, &f.w_name, &f.w_aboutl, &f.w_about, &f.w_about3, &f.w_about2})
             c->set_caption("");
         f.w_exp2.hide();
         return;
@@ -151,7 +150,8 @@ void refresh_class_labels(Game& g) {
     int level = s.class_level(c);
     std::string mark;
     if (c != 0) {
-        if (level > 4) mark = "ＭＡＸ";
+        if (level > 4)
+            mark = "ＭＡＸ";
         else
             for (int i = 0; i < level; ++i) mark += "★";
     }

@@ -15,9 +15,9 @@ void normalise_state(GameState& s) {
     if (s.defence > s.max_defence) s.defence = s.max_defence;
     for (int32_t* v : {&s.spare_stat_1, &s.spare_stat_2, &s.luck})
         if (*v > 99) *v = 99;
-    int32_t* attrs[] = {&s.attr_sun,  &s.attr_water,  &s.attr_demon, &s.attr_angel,
-                        &s.attr_love, &s.attr_hate,   &s.attr_flower, &s.attr_wind,
-                        &s.attr_dream, &s.attr_curse, &s.attr_past,  &s.attr_betrayal};
+    int32_t* attrs[] = {&s.attr_sun,   &s.attr_water, &s.attr_demon,  &s.attr_angel,
+                        &s.attr_love,  &s.attr_hate,  &s.attr_flower, &s.attr_wind,
+                        &s.attr_dream, &s.attr_curse, &s.attr_past,   &s.attr_betrayal};
     for (int32_t* a : attrs)
         if (*a > 297) *a = 297;
     for (int32_t* a : attrs)
@@ -36,20 +36,19 @@ void status_refresh(Game& g) {
     refresh_elements_title(g); // 5
     refresh_map_buttons(g);    // 6
     if (s.money < 1) s.money = 0;
-    f.z_l.set_caption("陽" + std::to_string(s.attr_sun / 3) + " 水" +
-                      std::to_string(s.attr_water / 3) + " 魔" + std::to_string(s.attr_demon / 3) +
-                      " 天" + std::to_string(s.attr_angel / 3) + " 愛" +
-                      std::to_string(s.attr_love / 3) + "\r憎" + std::to_string(s.attr_hate / 3) +
-                      " 花" + std::to_string(s.attr_flower / 3) + " 風" +
-                      std::to_string(s.attr_wind / 3) + " 夢" + std::to_string(s.attr_dream / 3) +
-                      " 呪" + std::to_string(s.attr_curse / 3));
+    f.z_l.set_caption(
+        "陽" + std::to_string(s.attr_sun / 3) + " 水" + std::to_string(s.attr_water / 3) + " 魔" +
+        std::to_string(s.attr_demon / 3) + " 天" + std::to_string(s.attr_angel / 3) + " 愛" +
+        std::to_string(s.attr_love / 3) + "\r憎" + std::to_string(s.attr_hate / 3) + " 花" +
+        std::to_string(s.attr_flower / 3) + " 風" + std::to_string(s.attr_wind / 3) + " 夢" +
+        std::to_string(s.attr_dream / 3) + " 呪" + std::to_string(s.attr_curse / 3));
     f.star_l.set_caption("Star " + std::to_string(s.stars) + "個");
     f.star_cl.set_caption(std::to_string(s.stars) + "個の星が天へ昇った････");
     f.pet_b.set_visible(s.item_owned[300] == 1);
-    pet_display(g);            // 10
-    refresh_enemy_panels(g);   // 11
-    refresh_hero_texts(g);     // 12 to 17
-    normalise_state(s);        // 18
+    pet_display(g);          // 10
+    refresh_enemy_panels(g); // 11
+    refresh_hero_texts(g);   // 12 to 17
+    normalise_state(s);      // 18
     f.hp_l.set_gauge(s.hero_max_hp, s.hero_hp, f.hp_l.gauge_color);
     f.mp_l.set_gauge(s.hero_max_mp, s.hero_mp, f.mp_l.gauge_color);
     refresh_technique_panel(g);  // 20

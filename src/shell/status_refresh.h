@@ -13,7 +13,7 @@ namespace verusora {
 void status_refresh(Game& g);
 
 // Parts of the refresh, in the order it runs them.
-void refresh_unlocks(Game& g);          // extra map, card technique, town buttons, map flags
+void refresh_unlocks(Game& g); // extra map, card technique, town buttons, map flags
 void refresh_elements_title(Game& g);
 void refresh_map_buttons(Game& g);
 void pet_display(Game& g);

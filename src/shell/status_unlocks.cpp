@@ -31,7 +31,8 @@ void refresh_unlocks(Game& g) {
         static constexpr int needs[11] = {0, 0, 30, 40, 50, 60, 100, 200, 300, 400, 1000};
         for (int k = 2; k <= 9; ++k)
             if (s.stars >= needs[k]) f.aiko_bk(k).show(), f.aiko_bkl(k).show();
-        if (s.stars >= needs[10] && s.hero_level >= 301) f.aiko_bk(10).show(), f.aiko_bkl(10).show();
+        if (s.stars >= needs[10] && s.hero_level >= 301)
+            f.aiko_bk(10).show(), f.aiko_bkl(10).show();
     }
     if (s.stars >= 12) f.toy_b.show();
     if (s.stars >= 6) f.ken_b.show();

@@ -15,6 +15,8 @@ constexpr int32_t sat32(int64_t v) {
 
 // Integer division truncating toward zero, as the game's arithmetic does (int32 min / -1
 // saturates instead of trapping).
-constexpr int32_t div32(int64_t a, int64_t b) { return b == 0 ? 0 : sat32(a / b); }
+constexpr int32_t div32(int64_t a, int64_t b) {
+    return b == 0 ? 0 : sat32(a / b);
+}
 
 } // namespace verusora

@@ -13,16 +13,15 @@ namespace verusora {
 // A forced result that does not fit the draw it was given to.
 struct forced_random_error : std::runtime_error {
     forced_random_error(int32_t value, int32_t n)
-        : std::runtime_error("forced random value " + std::to_string(value) +
-                             " outside 0.." + std::to_string(n - 1) + " (random(" +
-                             std::to_string(n) + "))"),
+        : std::runtime_error("forced random value " + std::to_string(value) + " outside 0.." +
+                             std::to_string(n - 1) + " (random(" + std::to_string(n) + "))"),
           value(value), n(n) {}
     int32_t value;
     int32_t n;
 };
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 1) : engine_(seed) {}
     void seed(uint64_t s) { engine_.seed(s); }
 
@@ -47,7 +46,7 @@ public:
     std::size_t forced_left() const { return forced_.size(); }
     void clear_forced() { forced_.clear(); }
 
-private:
+  private:
     std::mt19937_64 engine_;
     std::deque<int32_t> forced_;
 };

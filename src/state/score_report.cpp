@@ -19,8 +19,8 @@ std::string title_for(int32_t v, const std::array<std::pair<int32_t, const char*
 }
 
 std::string extra_titles(const GameState& s) {
-    static constexpr const char* names[] = {"【ｶｰﾄﾞﾏｽﾀｰ】", "【ｿｰﾄﾞﾏｽﾀｰ】", "【ﾋﾟｱﾉﾏｽﾀｰ】",
-                                            "【死神】",       "【不死身伝説】", "【ﾁﾞｬｳﾏｽﾀｰ】",
+    static constexpr const char* names[] = {"【ｶｰﾄﾞﾏｽﾀｰ】", "【ｿｰﾄﾞﾏｽﾀｰ】",   "【ﾋﾟｱﾉﾏｽﾀｰ】",
+                                            "【死神】",     "【不死身伝説】", "【ﾁﾞｬｳﾏｽﾀｰ】",
                                             "【ｴﾚﾒﾝﾂ】"};
     std::string out;
     for (int i = 0; i < 7; ++i)
@@ -103,8 +103,8 @@ std::vector<std::string> score_report_lines(GameState& s, const Tables& t) {
         "",
         "『" + s.hero_name + "』  Lv:" + to_string(s.hero_level) + level_title(s.hero_level) +
             " ☆" + to_string(s.stars) + "個" + star_title(s.stars),
-        "精霊【" + s.spirit_name + "】△" + to_string(s.spirit_value) + "（効果:" +
-            spirit_effect_shown(t, s.spirit_effect) + "）",
+        "精霊【" + s.spirit_name + "】△" + to_string(s.spirit_value) +
+            "（効果:" + spirit_effect_shown(t, s.spirit_effect) + "）",
         "アイテム:" + to_string(seen) + "/" + to_string(existing) + " 時間:" +
             to_string(s.play_time) + "ｸﾞｰｸﾞｰ " + "おうちのﾌｨｷﾞｭｱ:" + to_string(figures) + "体",
         "Extra称号:" + extra_titles(s),

@@ -9,11 +9,11 @@ namespace {
     }
 #define STR(table, field)                                                                          \
     TableField {                                                                                   \
-        #field, false, [](Tables& t, int r) -> FieldRef { return &t.table[r].field; }              \
+#field, false, [](Tables & t, int r) -> FieldRef { return &t.table[r].field; }             \
     }
 #define INT(table, field)                                                                          \
     TableField {                                                                                   \
-        #field, true, [](Tables& t, int r) -> FieldRef { return &t.table[r].field; }               \
+#field, true, [](Tables & t, int r) -> FieldRef { return &t.table[r].field; }              \
     }
 
 const std::vector<TableSpec>& specs() {
@@ -51,7 +51,9 @@ const std::vector<TableSpec>& specs() {
 
 } // namespace
 
-std::span<const TableSpec> table_specs() { return specs(); }
+std::span<const TableSpec> table_specs() {
+    return specs();
+}
 
 const TableSpec* find_table(std::string_view name) {
     for (const TableSpec& s : specs())

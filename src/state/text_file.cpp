@@ -13,15 +13,21 @@
 namespace verusora {
 namespace {
 
-std::string shown(const std::filesystem::path& p) { return p.string(); }
+std::string shown(const std::filesystem::path& p) {
+    return p.string();
+}
 
-bool is_line_end(char c) { return c == '\n' || c == '\r'; }
+bool is_line_end(char c) {
+    return c == '\n' || c == '\r';
+}
 
 } // namespace
 
 std::string read_file_bytes(const std::filesystem::path& file) {
     std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) throw file_error("ファイルを開けません：" + shown(file) + "（" + std::strerror(errno) + "）");
+    if (!f)
+        throw file_error("ファイルを開けません：" + shown(file) + "（" + std::strerror(errno) +
+                         "）");
     std::string bytes;
     char buf[65536];
     std::size_t n;
@@ -84,9 +90,12 @@ int32_t TextReader::read_int() {
 }
 
 void TextReader::read_into(FieldRef f) {
-    if (auto* s = std::get_if<std::string*>(&f)) **s = read_string();
-    else if (auto* i = std::get_if<int32_t*>(&f)) **i = read_int();
-    else *std::get<uint8_t*>(f) = static_cast<uint8_t>(read_int() & 0xFF);
+    if (auto* s = std::get_if<std::string*>(&f))
+        **s = read_string();
+    else if (auto* i = std::get_if<int32_t*>(&f))
+        **i = read_int();
+    else
+        *std::get<uint8_t*>(f) = static_cast<uint8_t>(read_int() & 0xFF);
 }
 
 void TextWriter::write_line(std::string_view utf8) {
@@ -100,9 +109,12 @@ void TextWriter::write_int(int64_t v) {
 }
 
 void TextWriter::write_from(FieldRef f) {
-    if (auto* s = std::get_if<std::string*>(&f)) write_line(**s);
-    else if (auto* i = std::get_if<int32_t*>(&f)) write_int(**i);
-    else write_int(*std::get<uint8_t*>(f));
+    if (auto* s = std::get_if<std::string*>(&f))
+        write_line(**s);
+    else if (auto* i = std::get_if<int32_t*>(&f))
+        write_int(**i);
+    else
+        write_int(*std::get<uint8_t*>(f));
 }
 
 void write_file_atomically(const std::filesystem::path& file, const std::string& bytes,

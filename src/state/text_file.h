@@ -12,7 +12,7 @@
 namespace verusora {
 
 class TextReader {
-public:
+  public:
     // Throws file_error when the file cannot be opened.
     explicit TextReader(const std::filesystem::path& file);
     // For tests and tools: reads from bytes already in memory.
@@ -27,7 +27,7 @@ public:
     // Reads one value into the field: string, integer, or byte (the low 8 bits).
     void read_into(FieldRef f);
 
-private:
+  private:
     std::string bytes_;
     std::string name_;
     std::size_t pos_ = 0;
@@ -35,13 +35,13 @@ private:
 };
 
 class TextWriter {
-public:
+  public:
     void write_line(std::string_view utf8);
     void write_int(int64_t v);
     void write_from(FieldRef f);
     const std::string& bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_;
 };
 

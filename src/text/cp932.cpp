@@ -12,11 +12,13 @@ namespace {
 constexpr char32_t escape_base = 0xF700;
 constexpr char32_t no_char = 0xFFFFFFFF;
 
-bool is_lead(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool is_lead(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
 
 // Decode and encode tables, built once from the system's iconv CP932 converter.
 struct Tables {
-    std::array<char32_t, 256> single{};              // one-byte characters
+    std::array<char32_t, 256> single{};                                 // one-byte characters
     std::vector<char32_t> pair = std::vector<char32_t>(65536, no_char); // lead<<8|trail
     std::vector<uint16_t> encode = std::vector<uint16_t>(0x10000, 0);   // BMP code point -> bytes
     std::vector<bool> encodable = std::vector<bool>(0x10000, false);
@@ -205,6 +207,8 @@ std::string sjis_substr(std::string_view s, std::size_t pos, std::size_t count) 
     return cp932_to_utf8(std::string_view(cp).substr(pos - 1, count));
 }
 
-std::string sjis_prefix(std::string_view s, std::size_t n) { return sjis_substr(s, 1, n); }
+std::string sjis_prefix(std::string_view s, std::size_t n) {
+    return sjis_substr(s, 1, n);
+}
 
 } // namespace verusora

@@ -32,8 +32,8 @@ void allocate_point(Game& g, int k) {
         play_sound(g, "off1.wav");
         return;
     }
-    int32_t* fields[10] = {&s.hero_max_hp, &s.hero_max_mp, &s.money,     &s.score,
-                           &s.defence,     &s.luck,        &s.attr_sun,  &s.attr_water,
+    int32_t* fields[10] = {&s.hero_max_hp, &s.hero_max_mp, &s.money,    &s.score,
+                           &s.defence,     &s.luck,        &s.attr_sun, &s.attr_water,
                            &s.attr_demon,  &s.attr_angel};
     static constexpr int32_t gains[10] = {2, 1, 1000, 1000, 1, 1, 6, 6, 6, 6};
     *fields[k] += gains[k];
@@ -46,10 +46,10 @@ void undo_allocation(Game& g) {
     s.hero_max_hp = 60;
     s.hero_max_mp = 5;
     s.luck = 0;
-    for (int32_t* a : {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love,
-                       &s.attr_hate, &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse,
-                       &s.attr_past, &s.attr_betrayal, &s.spare_stat_1, &s.spare_stat_2,
-                       &s.defence})
+    for (int32_t* a :
+         {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love, &s.attr_hate,
+          &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse, &s.attr_past,
+          &s.attr_betrayal, &s.spare_stat_1, &s.spare_stat_2, &s.defence})
         *a = 0;
     s.alloc_points = 5;
     s.money = 0;

@@ -14,9 +14,9 @@ std::string random_name(Game& g);
 // One parameter point on allocation button k (0..9 in the order 最大HP, 最大MP, お金, 点数,
 // 防御力, 運, 太陽, 水, 魔, 天使).
 void allocate_point(Game& g, int k);
-void undo_allocation(Game& g);   // Button79
-void refresh_readout(Game& g);   // Timer4
-void confirm_name(Game& g);      // Button63
+void undo_allocation(Game& g); // Button79
+void refresh_readout(Game& g); // Timer4
+void confirm_name(Game& g);    // Button63
 
 void bind_character_creation(Game& g);
 

@@ -11,9 +11,13 @@ namespace {
 
 const Font page_font{"ＭＳ ゴシック", 16, true, 0xFFFFFF};
 
-StoryEntry& current(Game& g) { return g.story.entries[g.story.position]; }
+StoryEntry& current(Game& g) {
+    return g.story.entries[g.story.position];
+}
 
-void next_entry(Game& g) { ++g.story.position; }
+void next_entry(Game& g) {
+    ++g.story.position;
+}
 
 // Two bytes a step, 17 characters a row.
 void type_page(Game& g) {

@@ -86,9 +86,19 @@ void bind_world_handlers(Game& g) {
         Control* c;
         int n;
     };
-    for (MapButton m : {MapButton{&f.map2, 2}, {&f.map3, 3}, {&f.map4, 4}, {&f.map5, 5},
-                        {&f.map6, 6}, {&f.map7, 7}, {&f.map8, 8}, {&f.map9, 9}, {&f.map10, 10},
-                        {&f.map11, 11}, {&f.map12, 12}, {&f.map19, 19}, {&f.map20, 20},
+    for (MapButton m : {MapButton{&f.map2, 2},
+                        {&f.map3, 3},
+                        {&f.map4, 4},
+                        {&f.map5, 5},
+                        {&f.map6, 6},
+                        {&f.map7, 7},
+                        {&f.map8, 8},
+                        {&f.map9, 9},
+                        {&f.map10, 10},
+                        {&f.map11, 11},
+                        {&f.map12, 12},
+                        {&f.map19, 19},
+                        {&f.map20, 20},
                         {&f.map22, 22}})
         m.c->on_click = [&g, n = m.n] { enter_dungeon(g, n); };
 }

@@ -6,13 +6,13 @@
 
 namespace verusora {
 
-void open_shop_menu(Game& g);     // Button14
-void back_to_map(Game& g);        // Button15 and Button62
-void open_special_map(Game& g);   // map_spacial
-void open_star_seller(Game& g);   // map0
-void open_inn(Game& g);           // Button19
-void open_tool_shop(Game& g);     // Button21
-void open_spirit_shop(Game& g);   // aiko_b
+void open_shop_menu(Game& g);   // Button14
+void back_to_map(Game& g);      // Button15 and Button62
+void open_special_map(Game& g); // map_spacial
+void open_star_seller(Game& g); // map0
+void open_inn(Game& g);         // Button19
+void open_tool_shop(Game& g);   // Button21
+void open_spirit_shop(Game& g); // aiko_b
 
 void bind_world_handlers(Game& g);
 

@@ -63,7 +63,9 @@ struct RecordingPlatform : Platform {
 struct GameFixture {
     RecordingPlatform platform;
     std::unique_ptr<Game> game;
-    GameFixture() : game(std::make_unique<Game>(platform, GAME_DIR, 1)) { platform.game = game.get(); }
+    GameFixture() : game(std::make_unique<Game>(platform, GAME_DIR, 1)) {
+        platform.game = game.get();
+    }
 };
 
 } // namespace verusora::test

@@ -34,13 +34,16 @@ Tables sample_tables() {
             for (std::size_t k = 0; k < spec.fields.size(); ++k) {
                 FieldRef f = spec.fields[k].at(t, r);
                 if (auto* s = std::get_if<std::string*>(&f))
-                    **s = std::string(spec.name) + " " + std::to_string(r) + " " +
-                          std::to_string(k);
-                else *std::get<int32_t*>(f) = r * 10 + static_cast<int>(k);
+                    **s =
+                        std::string(spec.name) + " " + std::to_string(r) + " " + std::to_string(k);
+                else
+                    *std::get<int32_t*>(f) = r * 10 + static_cast<int>(k);
             }
     return t;
 }
 
-std::string file_text(const std::filesystem::path& file) { return read_file_bytes(file); }
+std::string file_text(const std::filesystem::path& file) {
+    return read_file_bytes(file);
+}
 
 } // namespace verusora::test

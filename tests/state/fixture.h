@@ -9,13 +9,13 @@
 namespace verusora::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path dat() const { return path_ / "dat"; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

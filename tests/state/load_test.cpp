@@ -51,7 +51,7 @@ TEST(LoadTables, FirstFailureStopsAndLaterTablesKeepTheirValues) {
     t.ending_text[0] = "old";
     EXPECT_THROW(load_tables(t, dir.dat()), file_error);
     EXPECT_EQ(t.enemy_job_names[99], "enemy_job_names 99 0"); // before the failure
-    EXPECT_EQ(t.technique_level_table[3].name, "new");          // read up to the bad line
+    EXPECT_EQ(t.technique_level_table[3].name, "new");        // read up to the bad line
     EXPECT_EQ(t.technique_level_table[4].name, "old");
     EXPECT_EQ(t.technique_names[0], "old");
     EXPECT_EQ(t.ending_text[0], "old");

@@ -30,9 +30,12 @@ GameState distinct_state() {
     for (const StateField& f : saved_fields())
         for (int i = 0; i < f.count; ++i, ++n) {
             FieldRef r = f.at(s, i);
-            if (auto* str = std::get_if<std::string*>(&r)) **str = "名" + std::to_string(n);
-            else if (auto* v = std::get_if<int32_t*>(&r)) **v = n * 1000 - 7;
-            else *std::get<uint8_t*>(r) = static_cast<uint8_t>(n % 251);
+            if (auto* str = std::get_if<std::string*>(&r))
+                **str = "名" + std::to_string(n);
+            else if (auto* v = std::get_if<int32_t*>(&r))
+                **v = n * 1000 - 7;
+            else
+                *std::get<uint8_t*>(r) = static_cast<uint8_t>(n % 251);
         }
     return s;
 }
@@ -111,13 +114,21 @@ TEST(SaveFile, LayoutAtItsBoundaries) {
     std::vector<std::string> lines = lines_of(save_record_bytes(s));
     ASSERT_EQ(lines.size(), 3319u);
     const std::pair<int, std::string> expected[] = {
-        {1, "\x8E\xE5"}, {2, "\x90\xB8"}, {14, "14"},   {15, "15"},   {214, "214"},
-        {215, "215"},    {314, "58"},     {315, "1"},   {1595, "2"},  {1596, "1596"},
-        {1612, "1612"},  {1613, "3"},     {1712, "4"},  {1713, "\x83\x61\x83\x83\x83\x45"},
-        {1714, "1714"},  {1718, "1718"},  {1719, "5"},  {2999, "6"},  {3000, "3000"},
-        {3005, "3005"},  {3006, "3006"},  {3007, "7"},  {3008, "8"},  {3207, "9"},
-        {3208, "10"},    {3217, "11"},    {3218, "3218"}, {3219, "3219"}, {3220, "12"},
-        {3319, "13"},
+        {1, "\x8E\xE5"}, {2, "\x90\xB8"},
+        {14, "14"},      {15, "15"},
+        {214, "214"},    {215, "215"},
+        {314, "58"},     {315, "1"},
+        {1595, "2"},     {1596, "1596"},
+        {1612, "1612"},  {1613, "3"},
+        {1712, "4"},     {1713, "\x83\x61\x83\x83\x83\x45"},
+        {1714, "1714"},  {1718, "1718"},
+        {1719, "5"},     {2999, "6"},
+        {3000, "3000"},  {3005, "3005"},
+        {3006, "3006"},  {3007, "7"},
+        {3008, "8"},     {3207, "9"},
+        {3208, "10"},    {3217, "11"},
+        {3218, "3218"},  {3219, "3219"},
+        {3220, "12"},    {3319, "13"},
     };
     for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
 }
@@ -125,7 +136,7 @@ TEST(SaveFile, LayoutAtItsBoundaries) {
 TEST(SaveFile, ByteFieldsTakeTheLowEightBits) {
     std::string bytes = save_record_bytes(*std::make_unique<GameState>());
     std::vector<std::string> lines = lines_of(bytes);
-    lines[14] = "257"; // level of technique 0
+    lines[14] = "257";  // level of technique 0
     lines[3006] = "-1"; // current_class
     std::string edited;
     for (const std::string& l : lines) edited += l + "\r\n";

@@ -16,9 +16,15 @@ struct IntCase {
 
 TEST(TextReader, IntegerTokenRules) {
     const IntCase cases[] = {
-        {"12\r\n", 12},           {"   12 abc\r\n", 12}, {"\t-7\tx\r\n", -7},
-        {"\r\n\r\n  5\r\n", 5},   {"+3\r\n", 3},        {"2147483647\r\n", 2147483647},
-        {"-2147483648\r\n", INT32_MIN}, {"", 0},         {"\r\n\r\n", 0},
+        {"12\r\n", 12},
+        {"   12 abc\r\n", 12},
+        {"\t-7\tx\r\n", -7},
+        {"\r\n\r\n  5\r\n", 5},
+        {"+3\r\n", 3},
+        {"2147483647\r\n", 2147483647},
+        {"-2147483648\r\n", INT32_MIN},
+        {"", 0},
+        {"\r\n\r\n", 0},
     };
     for (const IntCase& c : cases) {
         TextReader in(c.text, "t");
@@ -27,8 +33,8 @@ TEST(TextReader, IntegerTokenRules) {
 }
 
 TEST(TextReader, RejectsWhatIsNotAnInteger) {
-    for (const char* text : {"12abc\r\n", "abc\r\n", "-\r\n", "+-1\r\n", "2147483648\r\n",
-                             "1.5\r\n", "0x10\r\n"}) {
+    for (const char* text :
+         {"12abc\r\n", "abc\r\n", "-\r\n", "+-1\r\n", "2147483648\r\n", "1.5\r\n", "0x10\r\n"}) {
         TextReader in(text, "t");
         EXPECT_THROW(in.read_int(), file_error) << text;
     }

@@ -78,7 +78,7 @@ TEST_F(Story, PageOfSeventeenCharactersFillsTheFirstRow) {
     // code 0 with 17 full-width characters, then a page of 18.
     std::string page17, page18;
     for (int i = 0; i < 17; ++i) page17 += "\x82\xA0"; // あ
-    page18 = page17 + "\x82\xA2";                    // い
+    page18 = page17 + "\x82\xA2";                      // い
     write_story("0\r\n" + page17 + "\r\n0\r\n" + page18 + "\r\n");
     play_story(g, 5);
     EXPECT_FALSE(g.form.visible);
@@ -104,7 +104,8 @@ TEST_F(Story, PictureAndPortraitTakeEffectInOneStepThenTheEnding) {
     EXPECT_TRUE(g.form.visible);
     EXPECT_TRUE(g.form.open_box.visible);
     EXPECT_TRUE(g.form.Timer8.enabled);
-    EXPECT_EQ(fx.platform.music, (std::vector<std::string>{"claping.mid", "mid30.mid", "mid13.mid"}));
+    EXPECT_EQ(fx.platform.music,
+              (std::vector<std::string>{"claping.mid", "mid30.mid", "mid13.mid"}));
 }
 
 TEST_F(Story, MissingStoryIsAnErrorAndNothingChanges) {

@@ -40,12 +40,12 @@ struct Control {
     Kind kind = Kind::label;
     Control* parent = nullptr; // the panel it sits in; null on the window itself
     Font font;
-    uint32_t color = 0x408080;  // background
-    bool transparent = true;    // labels
+    uint32_t color = 0x408080; // background
+    bool transparent = true;   // labels
     bool word_wrap = false;
-    bool stretch = false;       // pictures: scale the bitmap to the control
-    bool read_only = false;     // edits
-    bool frame_only = false;    // a frame drawn with a pen, hollow inside (the second marker)
+    bool stretch = false;    // pictures: scale the bitmap to the control
+    bool read_only = false;  // edits
+    bool frame_only = false; // a frame drawn with a pen, hollow inside (the second marker)
 
     // Run time; change through the setters.
     int left = 0, top = 0, width = 0, height = 0;
@@ -54,7 +54,7 @@ struct Control {
     std::string caption;            // caption, label text or edit text
     std::vector<std::string> items; // list boxes
     int item_index = -1;
-    int max_length = 0;             // edits, in CP932 bytes; 0 = no limit
+    int max_length = 0; // edits, in CP932 bytes; 0 = no limit
     int gauge_max = 100, gauge_pos = 0;
     uint32_t gauge_color = 0x000080;
     int track_pos = 0, track_min = 0, track_max = 10;

@@ -15,14 +15,14 @@ void define_help_controls(MainForm& f) {
     static constexpr const char* headings[9] = {"ｍａｐ移動", "ダンジョンの中", "戦闘",
                                                 "属性",       "技の修得",       "カード、剣の交換",
                                                 "星のひみつ", "ペット",         "点数とｃｏｍｂｏ"};
-    const char* texts[9] = {help_text_map,        help_text_dungeon,      help_text_battle,
-                            help_text_attributes, help_text_techniques,   help_text_cards_swords,
-                            help_text_stars,      help_text_pet,          help_text_score_combo};
+    const char* texts[9] = {help_text_map,        help_text_dungeon,    help_text_battle,
+                            help_text_attributes, help_text_techniques, help_text_cards_swords,
+                            help_text_stars,      help_text_pet,        help_text_score_combo};
     for (int i = 0; i < 9; ++i) {
         int left = 8 + (i % 3) * 232, top = 16 + (i / 3) * 104;
         std::string n = std::to_string(i + 1);
-        Control& h = define_control(f, f.help_heading[i], ("help_h" + n).c_str(), Kind::label,
-                                    &box, left, top, 224, 14, headings[i]);
+        Control& h = define_control(f, f.help_heading[i], ("help_h" + n).c_str(), Kind::label, &box,
+                                    left, top, 224, 14, headings[i]);
         h.font.color = 0xFFFF00;
         Control& t = define_control(f, f.help_text[i], ("help_t" + n).c_str(), Kind::label, &box,
                                     left, top + 16, 224, 84, texts[i]);
@@ -64,8 +64,8 @@ void define_help_controls(MainForm& f) {
     const int text_height[3] = {44, 28, 20};
     for (int i = 0; i < 3; ++i) {
         std::string n = std::to_string(i + 1);
-        Control& t = define_control(f, f.rank_text[i], ("rank_t" + n).c_str(), Kind::label,
-                                    &rank, 80, text_top[i], 436, text_height[i], rank_texts[i]);
+        Control& t = define_control(f, f.rank_text[i], ("rank_t" + n).c_str(), Kind::label, &rank,
+                                    80, text_top[i], 436, text_height[i], rank_texts[i]);
         t.word_wrap = true;
         t.font = {"ＭＳ Ｐゴシック", 12, false, 0xFFFFFF};
     }

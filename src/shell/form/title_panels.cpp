@@ -26,7 +26,8 @@ Control& text(MainForm& f, Control& c, const char* name, int l, int t, int w, in
 
 void define_start_box(MainForm& f) {
     DEF(start_box, Kind::panel, nullptr, 0, 600, 705, 389, "STARTER");
-    text(f, f.edition_l, "edition_l", 81, 28, 560, 140, "meridia", {"ＭＳ Ｐ明朝", 133, true, 0x000000});
+    text(f, f.edition_l, "edition_l", 81, 28, 560, 140, "meridia",
+         {"ＭＳ Ｐ明朝", 133, true, 0x000000});
     Font title{"ＭＳ Ｐ明朝", 27, true, 0x000000};
     text(f, f.title_shadow_l, "title_shadow_l", 247, 94, 260, 30, "ヴェルミナ・ソラ", title);
     title.color = 0xFFFFFF;
@@ -79,8 +80,8 @@ void define_name_box(MainForm& f) {
         {&f.Button77, "Button77", "魔"},     {&f.Button78, "Button78", "天使"},
     };
     for (int i = 0; i < 10; ++i)
-        define_control(f, *buttons[i].c, buttons[i].name, Kind::button, &box,
-                       296 + (i % 2) * 62, 64 + (i / 2) * 24, 60, 22, buttons[i].caption);
+        define_control(f, *buttons[i].c, buttons[i].name, Kind::button, &box, 296 + (i % 2) * 62,
+                       64 + (i / 2) * 24, 60, 22, buttons[i].caption);
     DEF(Button79, Kind::button, &box, 8, 152, 140, 22, "パラメーターを戻す");
     DEF(Button63, Kind::button, &box, 160, 184, 100, 25, "OK");
     DEF(Button82, Kind::button, &box, 296, 184, 120, 25, "初期化を中断する");

@@ -37,8 +37,8 @@ void define_shops(MainForm& f) {
     for (int k = 2; k <= 10; ++k) {
         std::string n = "aiko_b" + std::to_string(k);
         int left = 8 + ((k - 2) / 5) * 192, top = 16 + ((k - 2) % 5) * 30;
-        hidden(define_control(f, f.aiko_buttons[k], n.c_str(), Kind::button, &aiko, left, top,
-                              120, 25));
+        hidden(define_control(f, f.aiko_buttons[k], n.c_str(), Kind::button, &aiko, left, top, 120,
+                              25));
         hidden(define_control(f, f.aiko_labels[k], (n + "l").c_str(), Kind::label, &aiko,
                               left + 124, top + 6, 60, 14));
     }
@@ -81,8 +81,7 @@ void define_home(MainForm& f) {
     }
     for (int i = 0; i < 5; ++i) {
         std::string n = "memory" + std::to_string(27 + i);
-        define_control(f, f.memories[i], n.c_str(), Kind::picture, &home, 8 + i * 34, 240, 30,
-                       30);
+        define_control(f, f.memories[i], n.c_str(), Kind::picture, &home, 8 + i * 34, 240, 30, 30);
     }
 }
 

@@ -7,7 +7,8 @@ namespace verusora {
 namespace {
 
 // Buttons of a menu panel in two columns of five, in reading order.
-void grid(Window& w, Control& panel, std::initializer_list<std::pair<Control*, const char*>> buttons,
+void grid(Window& w, Control& panel,
+          std::initializer_list<std::pair<Control*, const char*>> buttons,
           std::initializer_list<const char*> captions) {
     int i = 0;
     auto caption = captions.begin();
@@ -24,26 +25,40 @@ void define_world_controls(MainForm& f) {
     Control& map = DEF(map_box, Kind::panel, nullptr, 360, 52, 189, 153, "MAP");
     map.visible = false;
     grid(f, map,
-         {{&f.map2, "map2"}, {&f.map3, "map3"}, {&f.map4, "map4"}, {&f.map5, "map5"},
-          {&f.map6, "map6"}, {&f.map7, "map7"}, {&f.map0, "map0"}, {&f.map_spacial, "map_spacial"},
-          {&f.Button14, "Button14"}, {&f.Button23, "Button23"}},
+         {{&f.map2, "map2"},
+          {&f.map3, "map3"},
+          {&f.map4, "map4"},
+          {&f.map5, "map5"},
+          {&f.map6, "map6"},
+          {&f.map7, "map7"},
+          {&f.map0, "map0"},
+          {&f.map_spacial, "map_spacial"},
+          {&f.Button14, "Button14"},
+          {&f.Button23, "Button23"}},
          {"星くずの丘", "ﾆｮﾛﾆｮﾛ地下室", "コヘビ山", "ボンベイ廃坑", "猫の喫茶店", "あらゆる者の塔",
           "星売り", "＞？？？？", "ショップ", "おうち"});
 
-    Control& sp = DEF(spacial_box, Kind::panel, nullptr, 360, 580, 189, 153,
-                      "スペシャル・ダンジョン");
+    Control& sp =
+        DEF(spacial_box, Kind::panel, nullptr, 360, 580, 189, 153, "スペシャル・ダンジョン");
     sp.visible = false;
     grid(f, sp,
-         {{&f.map8, "map8"}, {&f.map21, "map21"}, {&f.map9, "map9"}, {&f.map10, "map10"},
-          {&f.map11, "map11"}, {&f.map12, "map12"}, {&f.map19, "map19"}, {&f.map20, "map20"},
-          {&f.map22, "map22"}, {&f.Button62, "Button62"}},
+         {{&f.map8, "map8"},
+          {&f.map21, "map21"},
+          {&f.map9, "map9"},
+          {&f.map10, "map10"},
+          {&f.map11, "map11"},
+          {&f.map12, "map12"},
+          {&f.map19, "map19"},
+          {&f.map20, "map20"},
+          {&f.map22, "map22"},
+          {&f.Button62, "Button62"}},
          {"滅び地下", "クイズ屋", "言い伝えの詩1", "言い伝えの詩2", "言い伝えの詩3",
           "言い伝えの詩4", "月", "You Make Me", "豪傑達の黄昏", "＞戻る"});
 
     // Shown by the status refresh as the hero's stars, level and map flags grow.
-    for (Control* c : {&f.map3, &f.map4, &f.map5, &f.map6, &f.map7, &f.map0, &f.map_spacial,
-                       &f.map8, &f.map21, &f.map9, &f.map10, &f.map11, &f.map12, &f.map19,
-                       &f.map20, &f.map22})
+    for (Control* c :
+         {&f.map3, &f.map4, &f.map5, &f.map6, &f.map7, &f.map0, &f.map_spacial, &f.map8, &f.map21,
+          &f.map9, &f.map10, &f.map11, &f.map12, &f.map19, &f.map20, &f.map22})
         c->visible = false;
 
     Control& shop = DEF(shop_box, Kind::panel, nullptr, 552, 0, 153, 213, "しょっぷ");
