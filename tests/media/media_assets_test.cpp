@@ -152,6 +152,26 @@ TEST(MediaAssets, EveryPictureIsA24BitBmpOfItsSize) {
     }
 }
 
+// Pixel colours of a well-formed BMP, to tell real pictures from blank or copied ones.
+std::set<uint32_t> colours(const std::vector<uint8_t>& b, int w, int h) {
+    std::set<uint32_t> out;
+    const size_t offset = le(b, 10, 4), row = (static_cast<size_t>(w) * 3 + 3) & ~size_t(3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) out.insert(le(b, offset + y * row + x * 3, 3));
+    return out;
+}
+
+TEST(MediaAssets, EveryPictureIsDrawnAndNoTwoAreAlike) {
+    std::set<std::vector<uint8_t>> seen;
+    for (const auto& c : pictures()) {
+        const auto bytes = read_file(game_dir + "/cg/" + c.name + ".bmp");
+        if (!bmp_problem(game_dir + "/cg/" + c.name + ".bmp", c.width, c.height).empty())
+            continue; // reported by the format test
+        EXPECT_GE(colours(bytes, c.width, c.height).size(), 6u) << c.name << " is nearly blank";
+        EXPECT_TRUE(seen.insert(bytes).second) << c.name << " repeats another picture";
+    }
+}
+
 TEST(MediaAssets, EverySoundIsA16BitPcmWave) {
     for (const auto& s : sounds) EXPECT_EQ(wav_problem(game_dir + "/dat/" + s), "") << s;
 }
