@@ -4,14 +4,93 @@
 #include "shell/form/main_form.h"
 
 namespace verusora {
+namespace {
+
+constexpr int menu_left = 8, menu_width = 137, menu_height = 25;
+int menu_top(int row) {
+    return 16 + row * 27;
+}
+
+Control& hidden(Control& c) {
+    c.visible = false;
+    return c;
+}
+
+} // namespace
 
 void define_battle_controls(MainForm& f) {
-    DEF(danjyon_box, Kind::panel, nullptr, 360, 52, 189, 153, "DANJYON").visible = false;
-    DEF(battle_box, Kind::panel, nullptr, 360, 52, 189, 153, "BATTLE").visible = false;
-    DEF(w_box, Kind::panel, nullptr, 552, 0, 153, 213, "こうげき").visible = false;
-    DEF(m_box, Kind::panel, nullptr, 552, 0, 153, 213, "まほう").visible = false;
-    DEF(t_box, Kind::panel, nullptr, 552, 0, 153, 213, "とくしゅ").visible = false;
-    DEF(e_who_box, Kind::panel, nullptr, 552, 0, 153, 213, "ＷＨＯ").visible = false;
+    Control& dj = hidden(DEF(danjyon_box, Kind::panel, nullptr, 360, 52, 189, 153, "DANJYON"));
+    DEF(Button27, Kind::button, &dj, 8, 16, 85, 62, "すすむ");
+    DEF(Button16, Kind::button, &dj, 96, 16, 85, 62, "さがる");
+    // The event buttons share two places under the big ones.
+    hidden(DEF(sira_b, Kind::button, &dj, 8, 88, 85, 30, "調べる"));
+    hidden(DEF(sira2_b, Kind::button, &dj, 8, 88, 85, 30, "見る"));
+    hidden(DEF(wana_b, Kind::button, &dj, 96, 88, 85, 30, "ワナ解除"));
+    hidden(DEF(d_wana_b, Kind::button, &dj, 96, 88, 85, 30, "ﾄﾗｯﾌﾟ箱"));
+    // The lifespan warning, under the message line.
+    Control& warning = hidden(DEF(moji_l2, Kind::label, nullptr, 158, 346, 197, 14));
+    warning.font.color = 0xFF0000;
+    warning.color = 0xFFFFFF;
+
+    Control& bb = hidden(DEF(battle_box, Kind::panel, nullptr, 360, 52, 189, 153, "BATTLE"));
+    DEF(w1_b, Kind::button, &bb, 8, 16, 173, 30, "こうげき");
+    DEF(w2_b, Kind::button, &bb, 8, 48, 173, 30, "まほう");
+    DEF(w3_b, Kind::button, &bb, 8, 80, 173, 30, "とくしゅ");
+    DEF(Button50, Kind::button, &bb, 8, 118, 173, 28, "逃亡");
+
+    // Technique buttons start hidden; the menus show the learned ones. An evolved or secret
+    // technique is defined after the button it covers, so it lies in front of it.
+    Control& wb = hidden(DEF(w_box, Kind::panel, nullptr, 552, 0, 153, 213, "こうげき"));
+    hidden(DEF(w1, Kind::button, &wb, menu_left, menu_top(0), menu_width, menu_height, "でこぴん"));
+    hidden(DEF(w2, Kind::button, &wb, menu_left, menu_top(1), menu_width, menu_height, "剣術"));
+    hidden(DEF(w3, Kind::button, &wb, menu_left, menu_top(2), menu_width, menu_height, "弓矢狼"));
+    hidden(DEF(w4, Kind::button, &wb, menu_left, menu_top(3), menu_width, menu_height, "機械"));
+    hidden(DEF(w5, Kind::button, &wb, menu_left, menu_top(4), menu_width, menu_height, "けもの"));
+    hidden(DEF(w6, Kind::button, &wb, menu_left, menu_top(5), menu_width, menu_height,
+               "スターソード"));
+    hidden(DEF(w7, Kind::button, &wb, menu_left, menu_top(6), menu_width, menu_height, "ビンタ"));
+    hidden(
+        DEF(w30, Kind::button, &wb, menu_left, menu_top(1), menu_width, menu_height, "タマネギ剣"));
+    hidden(
+        DEF(w31, Kind::button, &wb, menu_left, menu_top(2), menu_width, menu_height, "暗黒弓矢狼"));
+    hidden(DEF(w32, Kind::button, &wb, menu_left, menu_top(5), menu_width, menu_height,
+               "シルヴィア剣"));
+    hidden(DEF(w34, Kind::button, &wb, menu_left, menu_top(6), menu_width, menu_height,
+               "奥義ビンタ・キングダム"));
+    hidden(DEF(w35, Kind::button, &wb, menu_left, menu_top(0), menu_width, menu_height,
+               "奥義ソルディンでこぴん"));
+
+    Control& mb = hidden(DEF(m_box, Kind::panel, nullptr, 552, 0, 153, 213, "まほう"));
+    hidden(DEF(w8, Kind::button, &mb, menu_left, menu_top(0), menu_width, menu_height, "まじゅつ"));
+    hidden(DEF(w9, Kind::button, &mb, menu_left, menu_top(1), menu_width, menu_height, "占星術"));
+    hidden(DEF(w10, Kind::button, &mb, menu_left, menu_top(2), menu_width, menu_height,
+               "りゅうげんごまほう"));
+    hidden(DEF(w11, Kind::button, &mb, menu_left, menu_top(3), menu_width, menu_height,
+               "猫しょうかん"));
+    hidden(DEF(w12, Kind::button, &mb, menu_left, menu_top(4), menu_width, menu_height, "Ｍ法"));
+    hidden(
+        DEF(w13, Kind::button, &mb, menu_left, menu_top(5), menu_width, menu_height, "ようせい術"));
+    hidden(DEF(w14, Kind::button, &mb, menu_left, menu_top(6), menu_width, menu_height, "ダンス"));
+    hidden(DEF(w33, Kind::button, &mb, menu_left, menu_top(0), menu_width, menu_height,
+               "ｳﾞｧﾝﾊﾟｲｱ･ﾌﾞﾗｯﾃﾞｨｰ"));
+
+    Control& tb = hidden(DEF(t_box, Kind::panel, nullptr, 552, 0, 153, 213, "とくしゅ"));
+    hidden(DEF(w20, Kind::button, &tb, menu_left, menu_top(0), menu_width, menu_height, "盗む"));
+    hidden(DEF(w21, Kind::button, &tb, menu_left, menu_top(1), menu_width, menu_height, "泣く"));
+    hidden(
+        DEF(w22, Kind::button, &tb, menu_left, menu_top(2), menu_width, menu_height, "カード化"));
+    hidden(DEF(w23, Kind::button, &tb, menu_left, menu_top(3), menu_width, menu_height, "食べる"));
+    hidden(DEF(w24, Kind::button, &tb, menu_left, menu_top(4), menu_width, menu_height,
+               "星を見上げる"));
+    hidden(DEF(w25, Kind::button, &tb, menu_left, menu_top(5), menu_width, menu_height,
+               "クロイツクロス"));
+
+    Control& who = hidden(DEF(e_who_box, Kind::panel, nullptr, 552, 0, 153, 213, "ＷＨＯ"));
+    hidden(DEF(e1, Kind::button, &who, menu_left, 16, menu_width, 30));
+    hidden(DEF(e2, Kind::button, &who, menu_left, 50, menu_width, 30));
+    hidden(DEF(e3, Kind::button, &who, menu_left, 84, menu_width, 30));
+    hidden(DEF(e4, Kind::button, &who, menu_left, 118, menu_width, 30));
+    DEF(Button8, Kind::button, &who, menu_left, 176, menu_width, 28, "Cancel");
 }
 
 } // namespace verusora

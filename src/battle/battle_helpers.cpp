@@ -1,0 +1,348 @@
+#include "battle/battle_helpers.h"
+
+#include "shell/message.h"
+#include "shell/status_refresh.h"
+#include "state/numbers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace verusora {
+namespace {
+
+std::array<int32_t*, 12> attributes(GameState& s) {
+    return {&s.attr_sun,   &s.attr_water, &s.attr_demon,  &s.attr_angel,
+            &s.attr_love,  &s.attr_hate,  &s.attr_flower, &s.attr_wind,
+            &s.attr_dream, &s.attr_curse, &s.attr_past,   &s.attr_betrayal};
+}
+
+void add_to_all_attributes(GameState& s, int32_t n) {
+    for (int32_t* a : attributes(s)) *a = sat32(int64_t{*a} + n);
+}
+
+// Lowers a value, a result of 0 or less becoming 1.
+void lower_floor_1(int32_t& v, int64_t by) {
+    v = sat32(std::max<int64_t>(int64_t{v} - by, 1));
+}
+
+void add(int32_t& v, int64_t by) {
+    v = sat32(int64_t{v} + by);
+}
+
+} // namespace
+
+void damage_enemy(Game& g, int32_t amount) {
+    GameState& s = g.state;
+    int64_t bonus = std::max<int64_t>(int64_t{std::min(s.death_count, 90)} - s.combo / 3, 0);
+    int64_t d = std::max<int64_t>(int64_t{amount} + bonus, 1);
+    switch (s.spirit_effect) {
+    case 1:
+        d += s.hero_level;
+        break;
+    case 3:
+        d -= s.hero_level;
+        break;
+    case 33:
+        d += 2 * int64_t{s.hero_level};
+        break;
+    case 35:
+        d -= 2 * int64_t{s.hero_level};
+        break;
+    default:
+        break;
+    }
+    int32_t dealt = sat32(d);
+    hit_flash(g, s.target_slot);
+    if (s.target_slot >= 1 && s.target_slot <= 4) {
+        EnemySlot& e = s.slot(s.target_slot);
+        e.hp = sat32(int64_t{e.hp} - dealt);
+    }
+    status_refresh(g);
+    show_message(g, std::to_string(dealt) + "ダメージ与えた");
+}
+
+void damage_hero(Game& g, int32_t amount) {
+    GameState& s = g.state;
+    int64_t d = int64_t{amount} + 2 * int64_t{s.dungeon_number};
+    switch (s.spirit_effect) {
+    case 2:
+        d -= d / 5;
+        break;
+    case 4:
+        d += d / 5;
+        break;
+    case 34:
+        d -= d / 2;
+        break;
+    case 36:
+        d += d / 2;
+        break;
+    default:
+        break;
+    }
+    int32_t taken = sat32(std::max<int64_t>(d, 1));
+    s.hero_hp = sat32(int64_t{s.hero_hp} - taken);
+    hurt_flash(g);
+    status_refresh(g);
+    show_message(g, std::to_string(taken) + "のダメージを受けた");
+}
+
+int random_living_enemy(Game& g) {
+    for (int i = 0; i < 150; ++i) {
+        int k = g.random(4) + 1;
+        if (g.state.slot(k).hp >= 1) return k;
+    }
+    return 0;
+}
+
+void spirit_use_effect(Game& g) {
+    GameState& s = g.state;
+    int32_t& S = s.spirit_value;
+    const int64_t level = s.hero_level;
+    switch (int code = s.spirit_effect) {
+    case 5:
+        add(s.hero_hp, s.hero_max_hp / 20);
+        break;
+    case 6:
+        lower_floor_1(s.hero_hp, s.hero_max_hp / 20);
+        break;
+    case 7:
+        add(s.hero_mp, s.hero_max_mp / 20 + 1);
+        break;
+    case 8:
+        lower_floor_1(s.hero_mp, s.hero_max_mp / 20);
+        break;
+    case 9:
+        add(s.lifespan, 1);
+        break;
+    case 10:
+        add(s.lifespan, -1);
+        break;
+    case 11:
+        add(s.hero_exp, 2);
+        break;
+    case 12:
+        s.hero_exp = std::max(sat32(int64_t{s.hero_exp} - 1), 0);
+        break;
+    case 13:
+        add(s.money, g.random(5) + s.money / 20);
+        break;
+    case 14:
+        add(s.money, -(g.random(5) + s.money / 20));
+        break;
+    case 15:
+        s.hero_hp = std::max(s.hero_hp / 10, 1);
+        break;
+    case 16:
+        s.hero_mp = 1;
+        break;
+    case 17:
+        if (g.random(6) == 0) add_to_all_attributes(s, 1);
+        break;
+    case 18:
+        if (g.random(6) == 0) add_to_all_attributes(s, -1);
+        break;
+    case 19:
+        add(S, (2 * level) / 30 + S / 70 + 1);
+        break;
+    case 20:
+        add(S, -((2 * level + level / 2) / 30 + 2));
+        break;
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 28:
+    case 29: {
+        constexpr int32_t statuses[] = {1, 4, 5, 8, 7, 6, 2, 3};
+        s.hero_status = statuses[code - 22];
+        break;
+    }
+    case 30:
+        g.form.w35.show();
+        break;
+    case 31:
+        g.form.w34.show();
+        break;
+    case 32:
+        if (g.random(4) == 0) {
+            int32_t n = s.stars / 100 + 1;
+            show_message(g, "星を" + std::to_string(n) + "コ入手");
+            add(s.stars, n);
+        }
+        break;
+    case 37:
+        add(s.hero_hp, s.hero_max_hp / 10);
+        break;
+    case 38:
+        lower_floor_1(s.hero_hp, s.hero_max_hp / 10);
+        break;
+    case 39:
+        add(s.hero_mp, s.hero_max_mp / 10);
+        break;
+    case 40:
+        lower_floor_1(s.hero_mp, s.hero_max_mp / 10);
+        break;
+    case 41:
+        add(s.lifespan, 2);
+        break;
+    case 42:
+        add(s.lifespan, -2);
+        break;
+    case 43:
+        add(s.hero_exp, g.random(2) + 3);
+        break;
+    case 44:
+        s.hero_exp = std::max(sat32(int64_t{s.hero_exp} - 2), 0);
+        break;
+    case 45:
+        add(s.money, g.random(10) + s.money / 10);
+        break;
+    case 46:
+        add(s.money, -(g.random(10) + s.money / 10));
+        break;
+    case 47:
+        s.hero_status = status_none;
+        break;
+    case 48:
+        if (g.random(3) == 0) add_to_all_attributes(s, 1);
+        break;
+    case 49:
+        if (g.random(3) == 0) add_to_all_attributes(s, -1);
+        break;
+    case 50:
+        add(S, (2 * level) / 15 + S / 70 + 1);
+        break;
+    case 51:
+        add(S, -((2 * level + level / 2) / 15 + 2));
+        break;
+    default:
+        if (code >= 52 && code <= 63) {
+            if (g.random(6) == 0) add(*attributes(s)[code - 52], 1);
+        } else if (code >= 64 && code <= 68) {
+            // Pairs in attribute order: the first rises by 2, its neighbour falls by 1.
+            auto a = attributes(s);
+            int i = 2 * (code - 64);
+            add(*a[i], 2);
+            add(*a[i + 1], -1);
+        }
+        break;
+    }
+}
+
+Affinity technique_affinity(int t, int32_t attr) {
+    using enum Affinity;
+    auto in = [attr](std::initializer_list<int32_t> list) {
+        return std::find(list.begin(), list.end(), attr) != list.end();
+    };
+    switch (t) {
+    case 2:
+    case 30:
+        return attr == 4 ? weak : attr == 7 ? strong : attr == 8 ? very_weak : none;
+    case 3:
+        return attr == 3 ? very_weak : attr == 4 ? strong : attr == 10 ? weak : none;
+    case 31:
+        return in({3, 10}) ? very_weak : in({4, 5}) ? strong : attr == 6 ? weak : none;
+    case 4:
+        return attr == 0 ? weak : none;
+    case 5:
+        return attr == 3 ? strong : attr == 4 ? weak : none;
+    case 6:
+        return attr == 1 ? weak : attr == 2 ? strong : none;
+    case 32:
+        return in({1, 8}) ? weak : attr == 2 ? strong : none;
+    case 9:
+        return attr == 1 ? weak : attr == 9 ? very_weak : none;
+    case 10:
+        return in({3, 6, 10}) ? weak : none;
+    case 11:
+        return attr == 3 ? absorbed : attr == 4 ? reflected : none;
+    case 12:
+        return attr == 6 ? immune : none;
+    case 13:
+        return in({2, 7, 8}) ? weak : none;
+    case 33:
+        return attr == 3 ? weak : in({5, 7}) ? strong : attr == 10 ? very_weak : none;
+    case 25:
+        return attr == 4 ? very_weak : in({5, 9}) ? weak : in({6, 10}) ? strong : none;
+    default:
+        return none;
+    }
+}
+
+std::string affinity_text(Affinity a) {
+    switch (a) {
+    case Affinity::weak:
+        return "あまり効かない";
+    case Affinity::very_weak:
+        return "ほとんど効かない";
+    case Affinity::strong:
+        return "効果増大";
+    default:
+        return {};
+    }
+}
+
+void affinity_band(Game& g, Affinity a) {
+    if (a == Affinity::weak || a == Affinity::very_weak)
+        falling_band(g);
+    else if (a == Affinity::strong)
+        rising_band(g);
+}
+
+void announce_affinity(Game& g, Affinity a) {
+    std::string text = affinity_text(a);
+    if (text.empty()) return;
+    affinity_band(g, a);
+    show_message(g, text);
+}
+
+std::string affinity_name_line(const std::string& name, Affinity a) {
+    std::string text = affinity_text(a);
+    return text.empty() ? std::string() : name + "\r＞" + text;
+}
+
+int32_t power_factor(const Game& g, int t) {
+    const GameState& s = g.state;
+    const int32_t S = s.spirit_value;
+    int level = s.technique_table[2 * t];
+    switch (t) {
+    case 1:
+        return S / 18 + 1;
+    case 35:
+        return S / 20 + 10;
+    case 2:
+    case 30:
+        return S / 10 + 1;
+    case 3:
+        return S / 20 + 1;
+    case 31:
+        return S / 5 + 1;
+    case 5:
+        return sat32(int64_t{S / 15} + 1 + s.attr_angel);
+    case 6:
+        return S / 20 + 1;
+    case 32:
+        return S / 15 + 1;
+    case 7:
+        return S / 30 + 1;
+    case 8:
+        return sat32(int64_t{S / 20} + 1 + s.attr_love);
+    case 9:
+        return sat32(int64_t{S / 20} * level + s.attr_dream);
+    case 11:
+        return S / 30 + 1;
+    case 33:
+        return S / 20 + 1;
+    case 24:
+        return S / 5 + 1;
+    case 25:
+        return S / 20 + 1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace verusora

@@ -1,0 +1,176 @@
+#include "battle/magic.h"
+
+#include "battle/battle_helpers.h"
+#include "battle/turns.h"
+#include "shell/message.h"
+#include "shell/status_refresh.h"
+#include "state/numbers.h"
+
+#include <string>
+
+namespace verusora {
+namespace {
+
+using std::to_string;
+
+int level_of(Game& g, int t) {
+    return g.state.technique_level(t);
+}
+
+void majutsu(Game& g) {
+    GameState& s = g.state;
+    int32_t h = sat32(s.hero_max_hp / 20 + int64_t{power_factor(g, 8)} * level_of(g, 8));
+    s.hero_hp = sat32(int64_t{s.hero_hp} + h);
+    recovery_sweep(g);
+    status_refresh(g);
+    show_message(g, s.hero_name + "は" + to_string(h) + "回復した");
+    if (s.hero_status != status_none) show_message(g, "ステータス状態が戻った");
+    s.hero_status = status_none;
+}
+
+void astrology(Game& g) {
+    GameState& s = g.state;
+    int32_t delay = s.message_delay_ms;
+    s.message_delay_ms = 150;
+    int level = level_of(g, 9);
+    int stars = g.random(level / 2 + 1) + 2;
+    int32_t p = power_factor(g, 9);
+    int fallback = random_living_enemy(g);
+    for (int i = 0; i < stars; ++i) {
+        title_scroll(g, "☆");
+        int target = random_living_enemy(g);
+        s.target_slot = target != 0 ? target : fallback;
+        EnemySlot& t = s.slot(s.target_slot);
+        hit_flash(g, s.target_slot);
+        Affinity a = technique_affinity(9, t.attribute);
+        int32_t d = a == Affinity::weak        ? p / 3
+                    : a == Affinity::very_weak ? p / 10
+                                               : sat32(int64_t{g.random(5)} + p);
+        t.hp = sat32(int64_t{t.hp} - d);
+        status_refresh(g);
+        show_message(g, "星が昇る\r" + t.name + "に" + to_string(d) + "ダメージ");
+    }
+    s.message_delay_ms = delay;
+}
+
+void dragon_words(Game& g) {
+    GameState& s = g.state;
+    EnemySlot& t = s.slot(s.target_slot);
+    int32_t d = sat32(int64_t{s.hero_max_hp} - s.hero_hp);
+    if (technique_affinity(10, t.attribute) == Affinity::weak) {
+        announce_affinity(g, Affinity::weak);
+        d /= 3;
+    }
+    hit_flash(g, s.target_slot);
+    t.hp = sat32(int64_t{t.hp} - d);
+    status_refresh(g);
+    show_message(g, to_string(d) + "ダメージ与えた");
+}
+
+void m_method(Game& g) {
+    GameState& s = g.state;
+    int level = level_of(g, 12);
+    int k = 10 - level;
+    if (technique_affinity(12, s.slot(s.target_slot).attribute) == Affinity::immune) {
+        show_message(g, "成功確率0％\r↓\r↓\r↓");
+        show_message(g, "↓\r↓\r" + s.slot(s.target_slot).name + "＞失敗した");
+        return;
+    }
+    show_message(g, "成功確率" + to_string(shown_success_rate(level)) + "％\r↓\r↓\r↓");
+    for (int slot = 1; slot <= 4; ++slot) {
+        EnemySlot& e = s.slot(slot);
+        if (e.hp < 1) continue;
+        if (technique_affinity(12, e.attribute) == Affinity::immune) {
+            show_message(g, e.name + "\r＞効かない");
+        } else if (g.random(k + 2) == 0) {
+            s.target_slot = slot;
+            hit_flash(g, slot);
+            e.hp /= 2;
+            status_refresh(g);
+            show_message(g, "↓\r↓\r" + e.name + "のHpを1/2にした！");
+        } else {
+            show_message(g, "↓\r↓\r" + e.name + "＞失敗した");
+        }
+    }
+}
+
+void fairy_art(Game& g) {
+    GameState& s = g.state;
+    show_message(g, "精霊【" + s.spirit_name + "】達の妖精力が爆発する");
+    const int64_t S = s.spirit_value;
+    int64_t p = (int64_t{s.attr_water} + s.attr_flower + s.attr_wind) / 3 + S +
+                5 * int64_t{level_of(g, 13)};
+    if (S <= 1) p = 1;
+    for (int slot = 1; slot <= 4; ++slot) {
+        EnemySlot& e = s.slot(slot);
+        if (e.hp < 1) continue;
+        int64_t d = p;
+        if (technique_affinity(13, e.attribute) == Affinity::weak) {
+            show_message(g, affinity_name_line(e.name, Affinity::weak));
+            d = p / 4 - s.death_count;
+        }
+        s.target_slot = slot;
+        damage_enemy(g, sat32(d));
+    }
+    int32_t old = s.spirit_value;
+    s.spirit_value /= 2;
+    status_refresh(g);
+    show_message(g, s.hero_name + "の精霊が" + to_string(old - s.spirit_value) + "減少した");
+}
+
+void vampire_bloody(Game& g) {
+    GameState& s = g.state;
+    EnemySlot& t = s.slot(s.target_slot);
+    int64_t d = s.hero_max_hp / 20 + int64_t{power_factor(g, 33)} * level_of(g, 33) + s.attr_curse;
+    Affinity a = technique_affinity(33, t.attribute);
+    if (a != Affinity::none) {
+        show_message(g, affinity_text(a)); // this spell names the grade before its band
+        affinity_band(g, a);
+        d = a == Affinity::weak ? d / 3 : a == Affinity::strong ? d * 3 / 2 : d / 10;
+    }
+    drain_sweep(g);
+    t.hp = sat32(t.hp - d);
+    s.hero_hp = sat32(s.hero_hp + d);
+    status_refresh(g);
+    show_message(g, to_string(sat32(d)) + "のダメージを吸い取った");
+}
+
+} // namespace
+
+int32_t shown_success_rate(int level) {
+    static constexpr int32_t rates[10] = {10, 11, 12, 14, 16, 20, 25, 33, 40, 60};
+    return level >= 1 && level <= 10 ? rates[level - 1] : 0;
+}
+
+bool magic_technique(Game& g, int technique) {
+    switch (technique) {
+    case 8:
+        majutsu(g);
+        break;
+    case 9:
+        astrology(g);
+        break;
+    case 10:
+        dragon_words(g);
+        break;
+    case 11:
+        return cat_summon(g);
+    case 12:
+        m_method(g);
+        break;
+    case 13:
+        fairy_art(g);
+        break;
+    case 14:
+        dance(g);
+        break;
+    case 33:
+        vampire_bloody(g);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+} // namespace verusora

@@ -1,0 +1,262 @@
+#include "battle/turns.h"
+
+#include "battle/attack.h"
+#include "battle/battle_end.h"
+#include "battle/battle_helpers.h"
+#include "shell/message.h"
+#include "shell/sound.h"
+#include "shell/status_refresh.h"
+#include "state/numbers.h"
+#include "text/cp932.h"
+
+#include <algorithm>
+
+namespace verusora {
+namespace {
+
+bool is_magic(int t) {
+    return (t >= 8 && t <= 14) || t == 33;
+}
+bool is_special(int t) {
+    return t >= 20 && t <= 25;
+}
+
+std::string announce_verb(int t) {
+    if (is_magic(t)) return "を唱えた";
+    if (is_special(t) || t == 34 || t == 35) return "を使った";
+    return "で攻撃した";
+}
+
+void show_learned(Game& g, std::initializer_list<int> techniques) {
+    for (int t : techniques)
+        if (g.state.technique_level(t) != 0) technique_button(g, t)->show();
+}
+
+void open_menu(Game& g, Control& menu) {
+    MainForm& f = g.form;
+    play_sound(g, "1.wav");
+    for (Control* c : {&f.w_box, &f.m_box, &f.t_box, &f.shop_box})
+        if (c != &menu) c->hide();
+    f.about_box.show();
+}
+
+} // namespace
+
+int32_t technique_mp_cost(const Game& g, int t) {
+    int record = 10 * (t - 1);
+    if (t < 1 || record >= static_cast<int>(g.tables.technique_level_table.size())) return 0;
+    return g.tables.technique_level_table[record].mp_cost;
+}
+
+std::string technique_name_at(const Game& g, int t, int level) {
+    return technique_level_name(g, t, level);
+}
+
+bool technique_has_target(int t) {
+    switch (t) {
+    case 6:
+    case 8:
+    case 9:
+    case 12:
+    case 13:
+    case 14:
+    case 21:
+    case 24:
+    case 32:
+        return false;
+    default:
+        return true;
+    }
+}
+
+Control* technique_button(Game& g, int t) {
+    MainForm& f = g.form;
+    switch (t) {
+    case 1:
+        return &f.w1;
+    case 2:
+        return &f.w2;
+    case 3:
+        return &f.w3;
+    case 4:
+        return &f.w4;
+    case 5:
+        return &f.w5;
+    case 6:
+        return &f.w6;
+    case 7:
+        return &f.w7;
+    case 8:
+        return &f.w8;
+    case 9:
+        return &f.w9;
+    case 10:
+        return &f.w10;
+    case 11:
+        return &f.w11;
+    case 12:
+        return &f.w12;
+    case 13:
+        return &f.w13;
+    case 14:
+        return &f.w14;
+    case 20:
+        return &f.w20;
+    case 21:
+        return &f.w21;
+    case 22:
+        return &f.w22;
+    case 23:
+        return &f.w23;
+    case 24:
+        return &f.w24;
+    case 25:
+        return &f.w25;
+    case 30:
+        return &f.w30;
+    case 31:
+        return &f.w31;
+    case 32:
+        return &f.w32;
+    case 33:
+        return &f.w33;
+    case 34:
+        return &f.w34;
+    case 35:
+        return &f.w35;
+    default:
+        return nullptr;
+    }
+}
+
+void attack_menu_click(Game& g) {
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    open_menu(g, f.w_box);
+    show_learned(g, {1, 2, 3, 4, 5, 6, 7, 30, 31, 32});
+    f.w31.set_enabled(s.current_class == 2);
+    if (f.w31.visible) f.w3.hide();
+    for (Control* c : {&f.w7, &f.w34, &f.w9}) c->set_enabled(s.current_class != 3);
+    if (s.special_gauge > 33) f.w35.show();
+    // The status label turns red while HP is low; then the secret でこぴん may appear.
+    if (f.state_l.font.color == 0xFF0000 && g.random(20) == 0) f.w35.show();
+    f.w_box.show();
+}
+
+void magic_menu_click(Game& g) {
+    open_menu(g, g.form.m_box);
+    show_learned(g, {8, 9, 10, 11, 12, 13, 14, 33});
+    g.form.m_box.show();
+}
+
+void special_menu_click(Game& g) {
+    open_menu(g, g.form.t_box);
+    show_learned(g, {20, 21, 22, 23, 24, 25});
+    g.form.w25.set_enabled(g.state.current_class == 7);
+    g.form.t_box.show();
+}
+
+void technique_click(Game& g) {
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    play_sound(g, "1.wav");
+    int t = s.selected_technique;
+    if (!technique_button(g, t)) return; // no technique under the pointer
+    if (s.hero_mp < technique_mp_cost(g, t)) {
+        show_message(g, "Mpが足りません");
+        return;
+    }
+    for (Control* c : {&f.battle_box, &f.w_box, &f.m_box, &f.t_box}) c->hide();
+    g.platform.repaint();
+    if (technique_has_target(t))
+        show_target_choice(g);
+    else
+        hero_action(g);
+}
+
+void show_target_choice(Game& g) {
+    MainForm& f = g.form;
+    for (int k = 1; k <= 4; ++k) f.target_button(k).hide();
+    for (int k = 1; k <= 4; ++k) {
+        const EnemySlot& e = g.state.slot(k);
+        if (e.hp <= 0) continue;
+        Control& b = f.target_button(k);
+        b.show();
+        std::string caption = e.name;
+        if (sjis_length(caption) > 10) caption = sjis_prefix(caption, 8) + "..";
+        b.set_caption(caption);
+    }
+    f.e_who_box.show();
+}
+
+void target_mouse_move(Game& g, int slot) {
+    MainForm& f = g.form;
+    for (int k = 1; k <= 4; ++k) f.enemy_panel(k).set_transparent(k != slot);
+    int dx = (slot == 2 || slot == 4) ? 100 : 0;
+    int dy = (slot == 3 || slot == 4) ? 100 : 0;
+    f.mark.move_to(f.cg.left + 42 + dx, f.cg.top + dy);
+}
+
+void target_click(Game& g, int slot) {
+    g.state.target_slot = slot;
+    hero_action(g);
+}
+
+void cancel_target_click(Game& g) {
+    g.form.e_who_box.hide();
+    g.form.battle_box.show();
+    play_sound(g, "1.wav");
+}
+
+void hero_action(Game& g) {
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    const int t = s.selected_technique;
+    f.e_who_box.hide();
+    f.mark.move_to(-100, -100);
+    uint8_t& practice = s.technique_practice(t);
+    if (practice < 255) ++practice;
+    s.hero_mp = sat32(int64_t{s.hero_mp} - technique_mp_cost(g, t));
+    s.spirit_value = std::max(s.spirit_value - (s.spirit_value / 70 + 1), 1);
+    status_refresh(g);
+    spirit_use_effect(g);
+    int level = s.technique_level(t);
+    show_message(g, "【" + technique_name_at(g, t, level) + "】" + announce_verb(t));
+    bool settle = true;
+    if (is_attack_technique(t))
+        attack_technique(g, t);
+    else if (is_magic(t))
+        settle = magic_technique(g, t);
+    else if (is_special(t))
+        settle = special_technique(g, t);
+    if (settle) victory_step(g);
+}
+
+void next_turn(Game& g) {
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    s.acting_enemy += 1;
+    for (int k = 1; k <= 4; ++k) {
+        f.enemy_panel(k).set_transparent(true);
+        f.enemy_panel(k).set_font_color(0xFFFF00);
+    }
+    f.mark.set_caption("▼");
+    f.mark.move_to(-100, -100);
+    f.mark2.move_to(-100, -100);
+    auto hero_turn = [&] {
+        s.acting_enemy = 0;
+        s.target_slot = 0;
+        open_hero_turn(g);
+    };
+    if (s.acting_enemy >= 5) return hero_turn();
+    while (s.slot(s.acting_enemy).hp <= 0 || s.slot(s.acting_enemy).name.empty()) {
+        if (++s.acting_enemy >= 5) return hero_turn();
+    }
+    int k = s.acting_enemy;
+    f.mark2.move_to(f.cg.left + ((k == 2 || k == 4) ? 100 : 0),
+                    f.cg.top + ((k == 3 || k == 4) ? 100 : 0));
+    f.enemy_panel(k).set_transparent(false);
+    enemy_turn(g, k);
+}
+
+} // namespace verusora
