@@ -1,5 +1,6 @@
 #include "shell/game.h"
 
+#include "battle/bind_battle.h"
 #include "shell/shell_handlers.h"
 #include "title/title_screen.h"
 #include "world/map_menu.h"
@@ -11,6 +12,7 @@ Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
     bind_shell_handlers(*this);
     bind_title_handlers(*this);
     bind_world_handlers(*this);
+    bind_battle_handlers(*this);
 }
 
 } // namespace verusora
