@@ -30,18 +30,18 @@ std::vector<std::string> file_lines(const std::string& text) {
 
 Step flag_check(Args& args, Game& g, const std::string& sub) {
     Target t = find_target(g, args.word("NAME"));
-    bool want_visible = sub == "visible" || sub == "hidden";
-    if (!want_visible && !t.control)
+    bool of_visibility = sub == "visible" || sub == "hidden";
+    if (!of_visibility && !t.control)
         throw syntax_error("expect " + sub + ": a window has no " + sub + " flag");
     bool want = sub == "visible" || sub == "enabled";
     Step s;
     s.when = When::checking;
-    s.run = [t, sub, want, want_visible](Driver&) {
-        bool flag = want_visible ? (t.control ? t.control->visible : t.window->visible)
-                                 : t.control->enabled;
+    s.run = [t, sub, want, of_visibility](Driver&) {
+        bool flag = of_visibility ? (t.control ? t.control->visible : t.window->visible)
+                                  : t.control->enabled;
         if (flag != want) {
             const char* is =
-                want_visible ? (flag ? "visible" : "hidden") : (flag ? "enabled" : "disabled");
+                of_visibility ? (flag ? "visible" : "hidden") : (flag ? "enabled" : "disabled");
             throw line_failure("expect " + sub + " " + t.name + ": it is " + is);
         }
     };

@@ -28,6 +28,10 @@ if(err)
   message("stderr:\n${err}")
 endif()
 
+# A sanitizer report also ends the driver with status 1: never mistake it for a failed line.
+if(err MATCHES "Sanitizer|runtime error:")
+  message(FATAL_ERROR "the driver hit a sanitizer report")
+endif()
 if(NOT status STREQUAL "${EXIT}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXIT}")
 endif()
