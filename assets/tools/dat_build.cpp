@@ -159,12 +159,12 @@ std::string build_lines(const fs::path& file, int count) {
 
 std::vector<Layout> layouts() {
     std::vector<Layout> all;
-    for (const TableSpec& spec : table_specs()) {
-        std::string file(spec.file);
+    for (const TableLayout& layout : table_layouts()) {
+        std::string file(layout.file);
         std::string source = file.substr(0, file.find('.')) + ".txt";
         std::vector<bool> ints;
-        for (const TableField& f : spec.fields) ints.push_back(f.is_int);
-        all.push_back({source, file, spec.count, ints});
+        for (const TableField& f : layout.fields) ints.push_back(f.is_int);
+        all.push_back({source, file, layout.count, ints});
     }
     all.push_back({"story0.txt", "story0.dat", 256, {true, false}});
     return all;

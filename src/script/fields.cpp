@@ -52,7 +52,7 @@ FieldTarget state_field(const StateField& f, const Subscript& s, const std::stri
     return {word, [at, i](Game& g) { return at(g.state, i); }};
 }
 
-FieldTarget table_field(const TableSpec& t, const Subscript& s, const std::string& word) {
+FieldTarget table_field(const TableLayout& t, const Subscript& s, const std::string& word) {
     if (!s.indexed) throw syntax_error(word + " needs a record index");
     check_index(s, t.count, word);
     const TableField* field = nullptr;
@@ -85,7 +85,7 @@ FieldTarget parse_field(Args& args) {
     }
     Subscript s = split_subscript(word);
     if (const StateField* f = find_state_field(s.base)) return state_field(*f, s, word);
-    if (const TableSpec* t = find_table(s.base)) return table_field(*t, s, word);
+    if (const TableLayout* t = find_table(s.base)) return table_field(*t, s, word);
     throw syntax_error("no state field or table named " + s.base);
 }
 

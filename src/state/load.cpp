@@ -7,14 +7,14 @@
 
 namespace verusora {
 
-void load_table(Tables& t, const TableSpec& spec, const std::filesystem::path& dat_dir) {
-    TextReader in(dat_dir / spec.file);
-    for (int r = 0; r < spec.count; ++r)
-        for (const TableField& f : spec.fields) in.read_into(f.at(t, r));
+void load_table(Tables& t, const TableLayout& layout, const std::filesystem::path& dat_dir) {
+    TextReader in(dat_dir / layout.file);
+    for (int r = 0; r < layout.count; ++r)
+        for (const TableField& f : layout.fields) in.read_into(f.at(t, r));
 }
 
 void load_tables(Tables& t, const std::filesystem::path& dat_dir) {
-    for (const TableSpec& spec : table_specs()) load_table(t, spec, dat_dir);
+    for (const TableLayout& layout : table_layouts()) load_table(t, layout, dat_dir);
 }
 
 void load_game(GameState& s, Tables& t, const std::filesystem::path& game_dir, Random& random) {

@@ -13,7 +13,7 @@ namespace verusora {
 // Reads the tables from dat_dir in order. The first failure throws file_error at once; the
 // tables after the failing one keep what they held.
 void load_tables(Tables& t, const std::filesystem::path& dat_dir);
-void load_table(Tables& t, const TableSpec& spec, const std::filesystem::path& dat_dir);
+void load_table(Tables& t, const TableLayout& layout, const std::filesystem::path& dat_dir);
 
 // The save file, then the tables. A save file that does not exist yet is a new game
 // (new_game_record); a damaged one throws, leaving the tables unread.

@@ -16,8 +16,8 @@ namespace {
 #field, true, [](Tables & t, int r) -> FieldRef { return &t.table[r].field; }              \
     }
 
-const std::vector<TableSpec>& specs() {
-    static const std::vector<TableSpec> all = {
+const std::vector<TableLayout>& layouts() {
+    static const std::vector<TableLayout> all = {
         {"name_list", "name.dat", 301, {LINE(name_list)}},
         {"enemy_job_names", "e_job.dat", 100, {LINE(enemy_job_names)}},
         {"technique_level_table",
@@ -51,12 +51,12 @@ const std::vector<TableSpec>& specs() {
 
 } // namespace
 
-std::span<const TableSpec> table_specs() {
-    return specs();
+std::span<const TableLayout> table_layouts() {
+    return layouts();
 }
 
-const TableSpec* find_table(std::string_view name) {
-    for (const TableSpec& s : specs())
+const TableLayout* find_table(std::string_view name) {
+    for (const TableLayout& s : layouts())
         if (s.name == name) return &s;
     return nullptr;
 }

@@ -63,7 +63,7 @@ struct TableField {
 };
 
 // A table as the loader reads it: its file in dat/, its record count and layout.
-struct TableSpec {
+struct TableLayout {
     std::string_view name;
     std::string_view file;
     int count;
@@ -71,7 +71,7 @@ struct TableSpec {
 };
 
 // The tables in loading order.
-std::span<const TableSpec> table_specs();
-const TableSpec* find_table(std::string_view name);
+std::span<const TableLayout> table_layouts();
+const TableLayout* find_table(std::string_view name);
 
 } // namespace verusora

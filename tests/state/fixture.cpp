@@ -19,23 +19,23 @@ TempDir::~TempDir() {
 }
 
 void write_tables(Tables& t, const std::filesystem::path& dir) {
-    for (const TableSpec& spec : table_specs()) {
+    for (const TableLayout& layout : table_layouts()) {
         TextWriter out;
-        for (int r = 0; r < spec.count; ++r)
-            for (const TableField& f : spec.fields) out.write_from(f.at(t, r));
-        write_file_atomically(dir / spec.file, out.bytes());
+        for (int r = 0; r < layout.count; ++r)
+            for (const TableField& f : layout.fields) out.write_from(f.at(t, r));
+        write_file_atomically(dir / layout.file, out.bytes());
     }
 }
 
 Tables sample_tables() {
     Tables t;
-    for (const TableSpec& spec : table_specs())
-        for (int r = 0; r < spec.count; ++r)
-            for (std::size_t k = 0; k < spec.fields.size(); ++k) {
-                FieldRef f = spec.fields[k].at(t, r);
+    for (const TableLayout& layout : table_layouts())
+        for (int r = 0; r < layout.count; ++r)
+            for (std::size_t k = 0; k < layout.fields.size(); ++k) {
+                FieldRef f = layout.fields[k].at(t, r);
                 if (auto* s = std::get_if<std::string*>(&f))
                     **s =
-                        std::string(spec.name) + " " + std::to_string(r) + " " + std::to_string(k);
+                        std::string(layout.name) + " " + std::to_string(r) + " " + std::to_string(k);
                 else
                     *std::get<int32_t*>(f) = r * 10 + static_cast<int>(k);
             }
