@@ -1,3 +1,4 @@
+#include "scratch_game.h"
 #include "test_platform.h"
 
 #include "shell/events.h"
@@ -16,18 +17,12 @@ namespace {
 struct Story : ::testing::Test {
     test::GameFixture fx;
     Game& g = *fx.game;
-    std::filesystem::path dir;
+    test::ScratchGameDir scratch;
+    std::filesystem::path dir = scratch.path();
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("verusora-story-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy(std::filesystem::path(GAME_DIR) / "dat", dir / "dat");
         g.game_dir = dir;
         start_up(g);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     void write_story(const std::string& cp932) {
         std::ofstream(dir / "dat" / "story5.dat", std::ios::binary) << cp932;
     }

@@ -1,3 +1,4 @@
+#include "scratch_game.h"
 #include "test_platform.h"
 
 #include "shell/events.h"
@@ -17,21 +18,15 @@ namespace {
 struct World : ::testing::Test {
     test::GameFixture fx;
     Game& g = *fx.game;
-    std::filesystem::path dir;
+    test::ScratchGameDir scratch;
+    std::filesystem::path dir = scratch.path();
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("verusora-world-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        std::filesystem::copy(std::filesystem::path(GAME_DIR) / "dat", dir / "dat");
         g.game_dir = dir;
         start_up(g);
         g.form.start_box.hide();
         g.form.map_box.show();
         g.state.hero_name = "リリア・シシ";
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 };
 
 } // namespace
