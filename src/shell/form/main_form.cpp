@@ -20,7 +20,9 @@ MainForm::MainForm() {
     define_title_controls(f);
     define_world_controls(f);
     define_battle_controls(f);
-    define_town_controls(f);
+    define_item_shop_controls(f);
+    define_shop_controls(f);
+    define_home_controls(f);
 
     DEF_TIMER(Timer1, 75, true);
     DEF_TIMER(Timer2, 10, true);

@@ -6,9 +6,11 @@
 #include "shell/form/battle_panels.h"
 #include "shell/form/control.h"
 #include "shell/form/help_panel.h"
+#include "shell/form/home_panels.h"
+#include "shell/form/item_panels.h"
 #include "shell/form/permanent.h"
+#include "shell/form/shop_panels.h"
 #include "shell/form/title_panels.h"
-#include "shell/form/town_panels.h"
 #include "shell/form/world_panels.h"
 
 namespace verusora {
@@ -19,7 +21,9 @@ struct MainForm : Window,
                   TitleControls,
                   WorldControls,
                   BattleControls,
-                  TownControls {
+                  ItemShopControls,
+                  ShopControls,
+                  HomeControls {
     MainForm();
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
