@@ -1,0 +1,53 @@
+#pragma once
+// One control of the model on the screen: its widget, made from its kind, kept equal to the
+// model by its version counter, and the user's input on it handed to the core.
+
+#include "qt/input_sink.h"
+#include "shell/events.h"
+#include "shell/form/control.h"
+
+#include <QObject>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+namespace verusora {
+
+// Stacking among siblings: pictures and labels lie under the other controls, which lie under
+// the panels.
+enum class Layer { graphic = 0, windowed = 1, panel = 2 };
+
+class ControlView : public QObject {
+  public:
+    ControlView(Control& c, QWidget* parent, InputSink& sink);
+
+    Control& control() const { return c_; }
+    QWidget* widget() const { return w_; }
+    Layer layer() const { return layer_; }
+
+    // Copies the model into the widget when its version moved (always when forced). Returns
+    // true when the control's own flag has just turned visible.
+    bool mirror(bool force = false);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void create_widget(QWidget* parent);
+    void connect_input();
+    void mirror_kind();
+    void send_event(Event e);
+
+    Control& c_;
+    InputSink& sink_;
+    QWidget* w_ = nullptr;
+    Layer layer_ = Layer::graphic;
+    uint64_t seen_version_ = ~0ull;
+    bool seen_visible_ = false;
+    bool mirroring_ = false; // set while the view itself changes the widget
+    bool pressed_ = false;   // a left press on a painted control, waiting for its release
+    std::vector<std::string> shown_items_;
+};
+
+} // namespace verusora

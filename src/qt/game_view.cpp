@@ -1,0 +1,128 @@
+#include "qt/game_view.h"
+
+#include "shell/events.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace verusora {
+namespace {
+
+// Fixed dialog-style frames: a title and a close box, no resizing, no maximise box.
+constexpr Qt::WindowFlags main_flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                       Qt::MSWindowsFixedSizeDialogHint;
+constexpr Qt::WindowFlags story_flags = main_flags | Qt::WindowMinimizeButtonHint;
+
+void centre(QWidget* w) {
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area = screen->availableGeometry();
+    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+} // namespace
+
+GameView::GameView(Game& g, bool drive_timers)
+    : g_(g), drive_timers_(drive_timers),
+      main_(std::make_unique<WindowView>(g.form, main_flags, *this)),
+      story_(std::make_unique<WindowView>(g.form2, story_flags, *this)) {
+    main_->widget()->on_background_move = [this] {
+        if (blocked()) return;
+        move_over_window(g_, g_.form);
+        sync();
+    };
+    story_->widget()->on_background_move = [this] {
+        if (blocked()) return;
+        move_over_window(g_, g_.form2);
+        sync();
+    };
+    main_->widget()->on_close = [this] { return user_close(); };
+    story_->widget()->on_close = [this] { return user_close(); };
+    if (drive_timers_) {
+        add_timers(g.form);
+        add_timers(g.form2);
+        for (GameTimer& t : timers_)
+            connect(t.qt, &QTimer::timeout, this, [this, &t] { on_timeout(t); });
+    }
+}
+
+GameView::~GameView() {
+    for (GameTimer& t : timers_) t.qt->stop();
+}
+
+void GameView::add_timers(Window& w) {
+    for (Timer* t : w.timers) timers_.push_back({t, new QTimer(this), ~0ull, -1});
+}
+
+void GameView::on_timeout(GameTimer& t) {
+    if (blocked() || closed_ || !t.model->enabled) return;
+    tick(g_, *t.model);
+    sync();
+}
+
+// Closing either window is the player's request to end the game; the core may refuse.
+bool GameView::user_close() {
+    if (closed_) return true;
+    if (blocked()) return false;
+    bool closed = request_close(g_);
+    if (closed) close_all();
+    return closed;
+}
+
+void GameView::close_all() {
+    closed_ = true;
+    for (GameTimer& t : timers_) t.qt->stop();
+    main_->widget()->hide();
+    story_->widget()->hide();
+}
+
+void GameView::send(ControlView& from, std::function<void(Game&)> action) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, &from, action = std::move(action)] {
+            if (closed_) return;
+            if (!blocked()) action(g_);
+            sync();
+            from.mirror(true);
+        },
+        Qt::QueuedConnection);
+}
+
+void GameView::sync_window(WindowView& v, bool& centred) {
+    v.mirror();
+    QWidget* w = v.widget();
+    bool want = v.model().visible && !closed_ && !g_.closed;
+    if (want && !w->isVisible()) {
+        if (!centred) centre(w), centred = true;
+        w->show();
+    } else if (!want && w->isVisible()) {
+        w->hide();
+    }
+}
+
+void GameView::sync_timers() {
+    if (!drive_timers_) return;
+    for (GameTimer& t : timers_) {
+        if (!t.model->enabled || closed_) {
+            if (t.qt->isActive()) t.qt->stop();
+            continue;
+        }
+        // A new start or interval begins the phase again.
+        if (!t.qt->isActive() || t.model->starts != t.starts_seen ||
+            t.model->interval_ms != t.interval_seen) {
+            t.starts_seen = t.model->starts;
+            t.interval_seen = t.model->interval_ms;
+            t.qt->start(t.model->interval_ms);
+        }
+    }
+}
+
+void GameView::sync() {
+    if (closed_) return;
+    sync_window(*main_, main_centred_);
+    sync_window(*story_, story_centred_);
+    sync_timers();
+}
+
+} // namespace verusora

@@ -1,0 +1,60 @@
+#pragma once
+// The whole game on the screen: the main window and the story window, each shown while its
+// model says so, the game's timers as Qt timers, and the user's input sent to the core.
+
+#include "qt/input_sink.h"
+#include "qt/window_view.h"
+#include "shell/game.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace verusora {
+
+class GameView : public QObject, public InputSink {
+  public:
+    // `drive_timers`: run the model's timers (off for a still picture of the window).
+    GameView(Game& g, bool drive_timers);
+    ~GameView() override;
+
+    Game& game() const { return g_; }
+    WindowView& main_window() { return *main_; }
+    WindowView& story_window() { return *story_; }
+
+    // Copies the model into the widgets and the timers.
+    void sync();
+    // While blocked (a sleep or a modal box) no timer ticks and no input reaches the core.
+    void block() { ++blocked_; }
+    void unblock() { --blocked_; }
+    bool blocked() const { return blocked_ > 0; }
+    // The game has ended: both windows go away for good.
+    void close_all();
+
+    void send(ControlView& from, std::function<void(Game&)> action) override;
+
+  private:
+    struct GameTimer {
+        Timer* model;
+        QTimer* qt;
+        uint64_t starts_seen;
+        int interval_seen;
+    };
+    void add_timers(Window& w);
+    void sync_timers();
+    void sync_window(WindowView& v, bool& centred);
+    void on_timeout(GameTimer& t);
+    bool user_close();
+
+    Game& g_;
+    bool drive_timers_;
+    std::unique_ptr<WindowView> main_, story_;
+    std::vector<GameTimer> timers_;
+    int blocked_ = 0;
+    bool closed_ = false;
+    bool main_centred_ = false, story_centred_ = false;
+};
+
+} // namespace verusora

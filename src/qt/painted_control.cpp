@@ -1,0 +1,123 @@
+#include "qt/painted_control.h"
+
+#include "qt/display_text.h"
+#include "qt/fonts.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace verusora {
+
+PaintedControl::PaintedControl(const Control& c, QWidget* parent) : QWidget(parent), control_(c) {
+    refresh();
+}
+
+void PaintedControl::refresh() {
+    if (control_.kind == Kind::picture) {
+        const Picture& pic = control_.picture;
+        if (pic.empty()) {
+            image_ = QImage();
+        } else {
+            if (image_.width() != pic.width || image_.height() != pic.height)
+                image_ = QImage(pic.width, pic.height, QImage::Format_RGB32);
+            for (int y = 0; y < pic.height; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+                const uint32_t* src = pic.pixels.data() + static_cast<std::size_t>(y) * pic.width;
+                for (int x = 0; x < pic.width; ++x) row[x] = 0xFF000000u | src[x];
+            }
+        }
+    }
+    update();
+}
+
+void PaintedControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    switch (control_.kind) {
+    case Kind::panel:
+        paint_panel(p);
+        break;
+    case Kind::picture:
+        paint_picture(p);
+        break;
+    case Kind::gauge:
+        paint_gauge(p);
+        break;
+    default:
+        paint_label(p);
+        break;
+    }
+}
+
+void PaintedControl::paint_panel(QPainter& p) {
+    const QColor back = qt_color(control_.color);
+    p.fillRect(rect(), back);
+    QFont font = qt_font(control_.font);
+    p.setFont(font);
+    QFontMetrics fm(font);
+    const int frame_top = fm.height() / 2;
+    // An etched frame: a dark line with a light one just inside it.
+    const QRect r = rect().adjusted(0, frame_top, -1, -1);
+    p.setPen(back.darker(160));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(back.lighter(160));
+    p.drawRect(r.adjusted(1, 1, 0, 0));
+    const QString caption = display_text(control_.caption);
+    if (caption.isEmpty()) return;
+    const QRect text(8, 0, fm.horizontalAdvance(caption) + 4, fm.height());
+    p.fillRect(text, back);
+    p.setPen(qt_color(control_.font.color));
+    p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
+void PaintedControl::paint_label(QPainter& p) {
+    if (control_.frame_only) {
+        // A 2-pixel pen drawn inside the bounds, hollow in the middle.
+        QPen pen(qt_color(control_.font.color));
+        pen.setWidth(2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        return;
+    }
+    if (!control_.transparent) p.fillRect(rect(), qt_color(control_.color));
+    const QString text = display_text(control_.caption);
+    if (text.isEmpty()) return;
+    p.setFont(qt_font(control_.font));
+    int flags = Qt::AlignLeft | Qt::AlignTop;
+    if (control_.word_wrap) flags |= Qt::TextWordWrap;
+    if (!control_.enabled) {
+        // Greyed with a light shadow, as disabled text is drawn on this kind of window.
+        p.setPen(Qt::white);
+        p.drawText(rect().translated(1, 1), flags, text);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+    } else {
+        p.setPen(qt_color(control_.font.color));
+    }
+    p.drawText(rect(), flags, text);
+}
+
+void PaintedControl::paint_picture(QPainter& p) {
+    if (image_.isNull()) return; // an empty picture shows what lies under it
+    if (control_.stretch)
+        p.drawImage(rect(), image_); // nearest pixel: no smooth transform is set
+    else
+        p.drawImage(0, 0, image_);
+}
+
+void PaintedControl::paint_gauge(QPainter& p) {
+    p.fillRect(rect(), Qt::white);
+    const int max = control_.gauge_max;
+    const int pos = std::clamp(control_.gauge_pos, 0, std::max(max, 0));
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    if (max > 0 && pos > 0) {
+        const int w = static_cast<int>(static_cast<long long>(inner.width()) * pos / max);
+        p.fillRect(QRect(inner.left(), inner.top(), w, inner.height()),
+                   qt_color(control_.gauge_color));
+    }
+    p.setPen(Qt::black);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace verusora

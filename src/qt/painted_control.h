@@ -1,0 +1,34 @@
+#pragma once
+// The controls Qt has no close match for, painted from the model: the group-box panel with its
+// caption, the label (transparent or opaque, word-wrapped or not, or a hollow frame), the
+// picture and the gauge.
+
+#include "shell/form/control.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QPainter;
+
+namespace verusora {
+
+class PaintedControl : public QWidget {
+  public:
+    PaintedControl(const Control& c, QWidget* parent);
+    // The model changed: repaint from it.
+    void refresh();
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+
+  private:
+    void paint_panel(QPainter& p);
+    void paint_label(QPainter& p);
+    void paint_picture(QPainter& p);
+    void paint_gauge(QPainter& p);
+
+    const Control& control_;
+    QImage image_; // the picture's pixels, rebuilt on change
+};
+
+} // namespace verusora

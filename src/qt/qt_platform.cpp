@@ -1,0 +1,152 @@
+#include "qt/qt_platform.h"
+
+#include "qt/display_text.h"
+#include "qt/fonts.h"
+#include "qt/game_view.h"
+#include "qt/sdl_sound.h"
+#include "shell/events.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace verusora {
+
+QtPlatform::QtPlatform(bool sound) {
+    if (sound) sound_ = std::make_unique<SdlSound>();
+}
+
+QtPlatform::~QtPlatform() = default;
+
+void QtPlatform::attach(Game& g, GameView& view) {
+    game_ = &g;
+    view_ = &view;
+    if (sound_)
+        sound_->on_music_end = [this] {
+            music_ended(*game_);
+            view_->sync();
+        };
+}
+
+void QtPlatform::sleep(int ms) {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    // Waits that follow each other keep their pace: the time spent painting between two of
+    // them comes out of the second, so typing a message takes what its steps add up to.
+    const auto base = now - last_wake_ < milliseconds(50) ? last_wake_ : now;
+    const auto wake = base + milliseconds(ms > 0 ? ms : 0);
+    last_wake_ = wake;
+    if (view_) view_->block(), view_->sync();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    for (;;) {
+        const auto left = duration_cast<milliseconds>(wake - steady_clock::now()).count();
+        if (left <= 0) {
+            QCoreApplication::processEvents();
+            break;
+        }
+        timer.start(static_cast<int>(left));
+        loop.exec();
+    }
+    if (view_) view_->unblock();
+}
+
+void QtPlatform::repaint() {
+    if (!view_) return;
+    view_->sync();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+void QtPlatform::play_wave(int channel, const std::filesystem::path& file) {
+    if (sound_) sound_->play_wave(channel, file);
+}
+
+void QtPlatform::play_music(const std::filesystem::path& file) {
+    if (sound_) sound_->play_music(file);
+}
+
+void QtPlatform::stop_music() {
+    if (sound_) sound_->stop_music();
+}
+
+QWidget* QtPlatform::box_parent() const {
+    if (!view_) return nullptr;
+    if (view_->main_window().widget()->isVisible()) return view_->main_window().widget();
+    if (view_->story_window().widget()->isVisible()) return view_->story_window().widget();
+    return nullptr;
+}
+
+int QtPlatform::run_box(QMessageBox& box) {
+    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    if (view_) view_->block(), view_->sync();
+    int result = box.exec();
+    if (view_) view_->unblock();
+    last_wake_ = {};
+    return result;
+}
+
+bool QtPlatform::confirm(const std::string& text) {
+    QMessageBox box(QMessageBox::Question, QString(), display_text(text),
+                    QMessageBox::Yes | QMessageBox::No, box_parent());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    return run_box(box) == QMessageBox::Yes;
+}
+
+void QtPlatform::alert(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QString(), display_text(text), QMessageBox::Ok,
+                    box_parent());
+    run_box(box);
+}
+
+void QtPlatform::error(const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QString(), display_text(text), QMessageBox::Ok,
+                    box_parent());
+    run_box(box);
+}
+
+Date QtPlatform::today() {
+    QDate d = QDate::currentDate();
+    return {d.year(), d.month(), d.day()};
+}
+
+void QtPlatform::draw_text(Picture& target, int x, int y, const std::string& text,
+                           const Font& font) {
+    if (target.empty()) return;
+    QImage image(target.width, target.height, QImage::Format_RGB32);
+    for (int row = 0; row < target.height; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int col = 0; col < target.width; ++col) line[col] = 0xFF000000u | target.at(col, row);
+    }
+    {
+        QPainter p(&image);
+        QFont f = qt_font(font);
+        p.setFont(f);
+        p.setPen(qt_color(font.color));
+        p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), display_text(text));
+    }
+    for (int row = 0; row < target.height; ++row) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int col = 0; col < target.width; ++col) target.set(col, row, line[col] & 0xFFFFFFu);
+    }
+}
+
+int QtPlatform::text_width(const std::string& text, const Font& font) {
+    return QFontMetrics(qt_font(font)).horizontalAdvance(display_text(text));
+}
+
+void QtPlatform::close_main_window() {
+    if (view_) view_->close_all();
+    QCoreApplication::quit();
+}
+
+} // namespace verusora

@@ -1,0 +1,52 @@
+#pragma once
+// The Platform of the desktop game: waits that keep the windows painted and answering the
+// desktop, Qt message boxes, text drawn with QPainter, the system date, and SDL sound.
+
+#include "shell/platform.h"
+
+#include <chrono>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace verusora {
+
+struct Game;
+class GameView;
+class SdlSound;
+
+class QtPlatform : public Platform {
+  public:
+    // `sound`: open the audio device (off for tests and still pictures).
+    explicit QtPlatform(bool sound);
+    ~QtPlatform() override;
+
+    // The game and its view, once both exist.
+    void attach(Game& g, GameView& view);
+
+    void sleep(int ms) override;
+    void repaint() override;
+    void play_wave(int channel, const std::filesystem::path& file) override;
+    void play_music(const std::filesystem::path& file) override;
+    void stop_music() override;
+    bool confirm(const std::string& text) override;
+    void alert(const std::string& text) override;
+    void error(const std::string& text) override;
+    Date today() override;
+    void draw_text(Picture& target, int x, int y, const std::string& text,
+                   const Font& font) override;
+    int text_width(const std::string& text, const Font& font) override;
+    void close_main_window() override;
+
+  private:
+    QWidget* box_parent() const;
+    int run_box(QMessageBox& box);
+
+    std::unique_ptr<SdlSound> sound_;
+    Game* game_ = nullptr;
+    GameView* view_ = nullptr;
+    std::chrono::steady_clock::time_point last_wake_{};
+};
+
+} // namespace verusora

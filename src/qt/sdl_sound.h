@@ -1,0 +1,49 @@
+#pragma once
+// Sound effects and music through SDL2_mixer: three channels, a wave on channel 0 or 1
+// overlapping the other, and MIDI music through FluidSynth with the system's General MIDI
+// soundfont. Without an audio device or a soundfont it stays silent; file errors are silent.
+
+#include <QObject>
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace verusora {
+
+class SdlSound : public QObject {
+  public:
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    bool audio_open() const { return open_; }
+    bool music_possible() const { return open_ && !soundfont_.empty(); }
+
+    void play_wave(int channel, const std::filesystem::path& file);
+    void play_music(const std::filesystem::path& file);
+    void stop_music();
+
+    // Called on this object's thread when the current piece reached its end by itself.
+    std::function<void()> on_music_end;
+
+  private:
+    static void music_finished(); // SDL's audio thread
+    void halt_music();
+
+    bool open_ = false;
+    std::string soundfont_;
+    std::map<std::filesystem::path, Mix_Chunk*> waves_; // kept: a channel may still play one
+    Mix_Music* music_ = nullptr;
+    std::atomic<uint64_t> piece_{0};   // bumped by every play and stop
+    std::atomic<bool> halting_{false}; // our own halt, not an end of the piece
+};
+
+} // namespace verusora

@@ -1,0 +1,53 @@
+#pragma once
+// One window of the model: a top-level widget holding a view of each of its controls, built
+// from the registry. The window shows the model's client size, caption and colour.
+
+#include "qt/control_view.h"
+#include "shell/form/control.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace verusora {
+
+class WindowWidget : public QWidget {
+  public:
+    explicit WindowWidget(Qt::WindowFlags flags);
+    std::function<void()> on_background_move;
+    // The user asks to close; return true to let the window close.
+    std::function<bool()> on_close;
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+};
+
+class WindowView {
+  public:
+    WindowView(Window& w, Qt::WindowFlags flags, InputSink& sink);
+
+    Window& model() const { return w_; }
+    WindowWidget* widget() const { return widget_.get(); }
+    ControlView* find(std::string_view name) const;
+    ControlView* view_of(const Control& c) const;
+
+    // Copies every control that changed, then the window's own properties.
+    void mirror();
+
+  private:
+    void build(InputSink& sink);
+    void stack_initially();
+    void bring_to_front_of_layer(ControlView& v);
+
+    Window& w_;
+    std::unique_ptr<WindowWidget> widget_;
+    std::vector<ControlView*> views_; // owned by the widgets they sit in
+    std::unordered_map<const Control*, ControlView*> by_control_;
+    uint64_t seen_version_ = ~0ull;
+};
+
+} // namespace verusora

@@ -1,0 +1,84 @@
+#include "qt/game_view.h"
+#include "qt/qt_platform.h"
+#include "qt_app.h"
+#include "shell/start_up.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace verusora {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+  protected:
+    QtPlatformTest() : platform(false), g(platform, GAME_DIR, 3) {
+        test::qt_app();
+        view = std::make_unique<GameView>(g, true);
+        platform.attach(g, *view);
+        start_up(g);
+        view->sync();
+    }
+    QtPlatform platform;
+    Game g;
+    std::unique_ptr<GameView> view;
+};
+
+TEST_F(QtPlatformTest, SleepKeepsTheLoopRunningButNoGameTimer) {
+    int refreshes = 0, other_events = 0;
+    g.form.Timer2.on_timer = [&] { ++refreshes; };
+    QTimer::singleShot(20, [&] { ++other_events; });
+    QElapsedTimer clock;
+    clock.start();
+    platform.sleep(150);
+    EXPECT_GE(clock.elapsed(), 149);
+    EXPECT_EQ(other_events, 1); // the desktop is still answered
+    EXPECT_EQ(refreshes, 0);
+
+    QTest::qWait(100);
+    EXPECT_GT(refreshes, 0);
+}
+
+TEST_F(QtPlatformTest, ConfirmAnswersWithTheButtonPressed) {
+    for (auto [label, expected] : {std::pair{"はい", true}, std::pair{"いいえ", false}}) {
+        QString text = QString::fromUtf8(label);
+        QTimer::singleShot(50, [text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->text(), QStringLiteral("「リリア」：\nいいですか？"));
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == text) b->click();
+        });
+        EXPECT_EQ(platform.confirm("「リリア」：\rいいですか？"), expected) << label;
+    }
+}
+
+TEST_F(QtPlatformTest, DrawTextPaintsThePictureInTheFontColour) {
+    Picture pic;
+    pic.resize(100, 40, 0x000000);
+    Font font{"ＭＳ ゴシック", 16, true, 0xFFFFFF};
+    platform.draw_text(pic, 18, 20, "あ", font);
+    int lit = 0;
+    for (int y = 0; y < pic.height; ++y)
+        for (int x = 0; x < pic.width; ++x)
+            if (pic.at(x, y) != 0) {
+                ++lit;
+                EXPECT_GE(x, 18);
+                EXPECT_GE(y, 20);
+                EXPECT_LT(x, 18 + 17);
+            }
+    EXPECT_GT(lit, 20);
+    EXPECT_EQ(pic.pixels.size(), 100u * 40u);
+
+    const int one = platform.text_width("あ", font);
+    EXPECT_GT(one, 0);
+    EXPECT_EQ(platform.text_width("ああ", font), 2 * one); // a monospaced font
+}
+
+} // namespace
+} // namespace verusora
