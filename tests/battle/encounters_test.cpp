@@ -7,9 +7,9 @@ using namespace verusora;
 
 namespace {
 
-using Encounters = test::BattleFixture;
+using battle_encounters = test::BattleFixture;
 
-TEST_F(Encounters, NewHeroInTheFirstDungeonMeetsOneWeakEnemy) {
+TEST_F(battle_encounters, NewHeroInTheFirstDungeonMeetsOneWeakEnemy) {
     int name = 0;
     while (g().tables.name_list[name].empty()) ++name;
     s().dungeon_tier = 0;
@@ -33,7 +33,7 @@ TEST_F(Encounters, NewHeroInTheFirstDungeonMeetsOneWeakEnemy) {
     EXPECT_FALSE(said("敵の先制攻撃"));
 }
 
-TEST_F(Encounters, BossRowsFillTwoThreeOrFourSlotsWithTheBossInSlotOne) {
+TEST_F(battle_encounters, BossRowsFillTwoThreeOrFourSlotsWithTheBossInSlotOne) {
     s().hero_max_hp = s().hero_hp = 10000000;
     struct Case {
         int row, slots;
@@ -50,13 +50,15 @@ TEST_F(Encounters, BossRowsFillTwoThreeOrFourSlotsWithTheBossInSlotOne) {
         EXPECT_EQ(s().slot(1).max_hp, row->boss.max_hp);
         for (int k = 2; k <= 4; ++k) {
             EXPECT_EQ(!s().slot(k).name.empty(), k <= c.slots) << c.row << " " << k;
-            if (k <= c.slots) EXPECT_LT(s().slot(k).job, 40);
+            if (k <= c.slots) {
+                EXPECT_LT(s().slot(k).job, 40);
+            }
         }
         EXPECT_TRUE(said("「" + row->boss.speech + "」"));
     }
 }
 
-TEST_F(Encounters, FirstStrikeIsAnnouncedAfterTheEnemies) {
+TEST_F(battle_encounters, FirstStrikeIsAnnouncedAfterTheEnemies) {
     s().hero_max_hp = s().hero_hp = 10000000;
     int name = 0;
     while (g().tables.name_list[name].empty()) ++name;
