@@ -1,5 +1,6 @@
 // verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario script against the
 // game without a display; standard input when SCRIPT is absent.
+#include "qt/shot.h"
 #include "script/driver.h"
 
 #include <fstream>
@@ -28,6 +29,7 @@ std::filesystem::path own_folder() {
 int main(int argc, char** argv) {
     verusora::script::Options options;
     options.game_dir = own_folder();
+    options.shot_hook = verusora::save_window_png;
     std::string script_file;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];

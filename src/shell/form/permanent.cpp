@@ -7,7 +7,10 @@ namespace verusora {
 
 void define_permanent_controls(MainForm& f) {
     DEF(cg, Kind::picture, nullptr, 157, 4, 200, 200);
-    DEF(d_state, Kind::label, nullptr, 160, 168, 193, 33).font.color = 0xFFFF00;
+    // Shown while walking a dungeon.
+    Control& dungeon = DEF(d_state, Kind::label, nullptr, 160, 168, 193, 33);
+    dungeon.font.color = 0xFFFF00;
+    dungeon.visible = false;
     Control& moji = DEF(moji_l, Kind::label, nullptr, 156, 208, 201, 157, "どこへ行きますか？");
     moji.font = {"ＭＳ 明朝", 16, true, 0x008080};
     moji.color = 0xFFFFFF;
@@ -15,8 +18,11 @@ void define_permanent_controls(MainForm& f) {
     moji.word_wrap = true;
     DEF(combo_l, Kind::label, nullptr, 156, 362, 201, 15);
     DEF(point_add_l, Kind::label, nullptr, 156, 376, 201, 13);
+    // White on black; a blow flashes its background red.
     Control& state = DEF(state_l, Kind::label, nullptr, 360, 208, 189, 157);
     state.font.color = 0xFFFFFF;
+    state.color = 0x000000;
+    state.transparent = false;
     DEF(hp_l, Kind::gauge, nullptr, 388, 247, 157, 13);
     DEF(mp_l, Kind::gauge, nullptr, 388, 272, 157, 13);
     DEF(star_l, Kind::label, nullptr, 460, 208, 89, 13).font.color = 0xFFFF00;
