@@ -1,0 +1,19 @@
+#pragma once
+// The inn: a night in one of five rooms restores HP and MP; the dearer ones also lifespan, and
+// the two best end with a dream that may raise a value.
+
+#include "shell/game.h"
+
+namespace verusora {
+
+void small_room_click(Game& g);   // Button26
+void healing_room_click(Game& g); // Button29
+void suite_click(Game& g);        // Button28
+void star_room_click(Game& g);    // Button22
+void moon_room_click(Game& g);    // yado_b
+
+// The dreams, each drawing its own chance.
+void star_dream(Game& g);
+void moon_dream(Game& g);
+
+} // namespace verusora

@@ -1,0 +1,53 @@
+#include "shell/message.h"
+#include "shell/sound.h"
+#include "town/item_use_families.h"
+
+#include <string>
+
+namespace verusora {
+namespace {
+
+constexpr int pet_item = 300; // owned while the pet lives with the hero
+
+// Raises one of the pet's numbers and names it with its new value.
+std::string care(const GameState& s, int32_t& field, int32_t by, const char* name) {
+    add(field, by);
+    return s.pet_name + "の【" + name + "】が" + std::to_string(by) + "上がった\r" + name + "：" +
+           std::to_string(field);
+}
+
+} // namespace
+
+ItemResult use_pet_item(Game& g, const Item& item) {
+    GameState& s = g.state;
+    if (item.type == 25) {
+        show_message(g, "これはアナタのペットとの絆です");
+        return std::nullopt;
+    }
+    if (item.type >= 26 && item.type <= 29 && s.item_owned[pet_item] != 1) {
+        play_sound(g, "off1.wav");
+        show_message(g, "ペットがいないので使えません");
+        return std::nullopt;
+    }
+    switch (item.type) {
+    case 26:
+        return care(s, s.pet_strength, 1, "強さ");
+    case 27:
+        return care(s, s.pet_wisdom, 1, "賢さ");
+    case 28:
+        return care(s, s.pet_life, 2, "生命");
+    case 29:
+        return care(s, s.pet_friendship, 1, "友情");
+    case 30:
+        show_message(g, "以前のペットの力の一部を継承した");
+        add(s.attr_love, 3);
+        add(s.attr_demon, 3);
+        add(s.defence, 1);
+        return std::string("<愛>が1上がった\r<魔>が1上がった\r【防御】が1上がった");
+    default: // 31: the plant at home
+        add(s.plant_growth, 1);
+        return std::string("おうちの【植物】が喜んだ");
+    }
+}
+
+} // namespace verusora

@@ -1,0 +1,32 @@
+#pragma once
+// The item panel: the list of what the hero owns, the picked entry's description and the use
+// button's refusals. The card and sword shops share the panel in their own list modes.
+
+#include "shell/game.h"
+
+#include <string>
+
+namespace verusora {
+
+// Rebuilds item_list for the mode the shop panels give (cards, swords or the main list), marks
+// every owned item as seen and leaves no entry selected.
+void fill_item_list(Game& g);
+// The index of the picked entry: the last record whose name is the picked text; -1 when no
+// entry is picked.
+int picked_item(const Game& g);
+// Shows the picked entry's description and the shop labels for it.
+void show_picked_item(Game& g);
+
+void open_item_panel(Game& g);   // BitBtn1
+void open_cards_swords(Game& g); // Button11
+void open_rare_items(Game& g);   // Button12
+void close_item_panel(Game& g);  // Button17
+void item_use_click(Game& g);    // item_use
+
+// A result message typed without the reading pause (the pause setting is restored).
+void show_message_at_once(Game& g, const std::string& text);
+
+inline constexpr uint32_t message_white = 0xFFFFFF;
+inline constexpr uint32_t message_yellow = 0xFFFF00;
+
+} // namespace verusora

@@ -1,0 +1,70 @@
+#include "town/tool_shop.h"
+
+#include "shell/message.h"
+#include "shell/score.h"
+#include "shell/sound.h"
+#include "shell/status_refresh.h"
+#include "state/numbers.h"
+
+#include <string>
+
+namespace verusora {
+namespace {
+
+constexpr int pet_item = 300;
+constexpr int kreuz_cross = 25; // the technique クロイツクロス
+constexpr int32_t kreuz_kills_needed = 50;
+constexpr int32_t friendship_price = 1000;
+
+void refuse(Game& g, const std::string& text) {
+    play_sound(g, "off1.wav");
+    show_message(g, text);
+}
+
+} // namespace
+
+void buy_tool(Game& g, int item, int32_t price, const char* text) {
+    GameState& s = g.state;
+    bool affordable = s.money >= price;
+    if (!affordable || s.item_owned[item] == 1)
+        return refuse(g, affordable ? "それはもうもってるよ？" : "お金が足りないヨ");
+    s.money -= price;
+    play_sound(g, "on1.wav");
+    s.item_owned[item] = 1;
+    show_message(g, text);
+}
+
+void change_spirit_effect(Game& g, int32_t effect, int32_t price, const char* text) {
+    GameState& s = g.state;
+    if (s.money < price) return refuse(g, "お金が足りないヨ");
+    s.spirit_effect = effect;
+    s.money -= price;
+    play_sound(g, "on1.wav");
+    show_message(g, text);
+}
+
+void pet_friendship_click(Game& g) {
+    GameState& s = g.state;
+    if (s.item_owned[pet_item] != 1) return refuse(g, "ペットがいないよ");
+    if (s.money < friendship_price) return refuse(g, "お金が足りないヨ、これは1000円");
+    s.money -= friendship_price;
+    play_sound(g, "on1.wav");
+    s.pet_friendship = sat32(int64_t{s.pet_friendship} + 1);
+    status_refresh(g);
+    show_message(g, "ペットの" + s.pet_name + "との【友情】が1上がった\r\r＞友情：" +
+                        std::to_string(s.pet_friendship));
+}
+
+void kreuz_cross_click(Game& g) {
+    GameState& s = g.state;
+    if (s.kreuz_kills < kreuz_kills_needed)
+        return refuse(g, "まだまだだな。\r\rクロイツを倒した数：" + std::to_string(s.kreuz_kills) +
+                             "匹");
+    if (s.technique_level(kreuz_cross) != 0) return refuse(g, "それはもうもってるよ？");
+    play_sound(g, "on1.wav");
+    s.technique_level(kreuz_cross) = 1;
+    show_message(g, "特殊技【ｸﾛｲﾂ･ｸﾛｽ】を修得した！");
+    add_score(g, 2000, "ExtraMagic!");
+}
+
+} // namespace verusora
