@@ -8,15 +8,32 @@
 namespace verusora {
 
 struct ShopControls {
-    Control card_box, ken_box;
+    // The card and sword counters: the picked article's name and fee, the way out. They share
+    // the item panel beside them.
+    Control card_box, card_l, card_l2, Button30;
+    Control ken_box, ken_l, ken_l2, Button18;
+    // The spirit shop: ten spirits, each with its price label, and the way out.
     Control aiko_box;
-    std::array<Control, 11> aiko_buttons; // [k] is aiko_b<k> for k = 2..10
+    std::array<Control, 11> aiko_buttons; // [k] is aiko_b<k> for k = 1..10
     std::array<Control, 11> aiko_labels;  // [k] is aiko_b<k>l
-    Control quiz_box, wat_box;
-    Control star_box, s_b1, s_b1l, jau_b1, jau_b1l, s_b2, s_b2l, s_out;
+    Control Button85;
+    // The quiz shop: the questions, the picked one's text, the answer and its check.
+    Control quiz_box, quiz_head_l, quiz_list, quiz_about, quiz_ans, Button46, Button45;
+    // The class change: the keeper's texts, five classes with their labels, the way out.
+    Control wat_box, wat_head_l, wat_about_l, Image17, wat_fee_l;
+    std::array<Control, 6> wat_buttons; // [c] is wat_b<c> for c = 1..5
+    std::array<Control, 6> wat_labels;  // [c] is wat_b<c>l
+    Control Button7;
+    // The star seller: each good with its price label beside it.
+    Control star_box, star_head_l;
+    Control Button13, Button13l, Button9, Button9l, s_b1, s_b1l, s_b2, s_b2l;
+    Control Button38, Button38l, Button36, Button36l, Button37, Button37l;
+    Control exstra1_b, exstra1_bl, Button56, Button56l, jau_b1, jau_b1l, s_out;
 
     Control& aiko_bk(int k) { return aiko_buttons[k]; }
     Control& aiko_bkl(int k) { return aiko_labels[k]; }
+    Control& wat_bk(int c) { return wat_buttons[c]; }
+    Control& wat_bkl(int c) { return wat_labels[c]; }
 };
 
 struct MainForm;
