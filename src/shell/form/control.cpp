@@ -9,7 +9,10 @@ void Picture::resize(int w, int h, uint32_t fill) {
 }
 
 void Control::set_visible(bool v) {
-    if (visible != v) visible = v, touch();
+    if (visible == v) return;
+    visible = v;
+    if (v && show_clock) shown_order = ++*show_clock;
+    touch();
 }
 void Control::set_enabled(bool e) {
     if (enabled != e) enabled = e, touch();

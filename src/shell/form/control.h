@@ -60,6 +60,9 @@ struct Control {
     int track_pos = 0, track_min = 0, track_max = 10;
     Picture picture;
     uint64_t version = 0;
+    // When it last turned visible, on its window's clock: a view stacks the later shown on top.
+    uint64_t shown_order = 0;
+    uint64_t* show_clock = nullptr;
 
     // Events, bound by the subsystem that owns the control.
     std::function<void()> on_click, on_mouse_move, on_mouse_down, on_mouse_up, on_change;
@@ -108,6 +111,7 @@ struct Window {
     std::vector<Control*> controls;
     std::vector<Timer*> timers;
     uint64_t version = 0;
+    uint64_t show_clock = 0; // counts the controls turning visible
     std::function<void()> on_mouse_move; // over the window's own background
 
     Control* find(std::string_view name) const;

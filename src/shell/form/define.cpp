@@ -15,6 +15,7 @@ Control& define_control(Window& w, Control& c, const char* name, Kind kind, Cont
     c.font = w.font;
     c.color = w.color;
     if (kind == Kind::panel) c.transparent = false;
+    c.show_clock = &w.show_clock;
     w.controls.push_back(&c);
     return c;
 }
