@@ -38,8 +38,10 @@ void WindowView::build(InputSink& sink) {
     // Every widget first, then each into its panel: a panel may be registered after its children.
     for (Control* c : w_.controls) {
         auto* v = new ControlView(*c, widget_.get(), sink);
+        index_[v] = views_.size();
         views_.push_back(v);
         by_control_[c] = v;
+        by_widget_[v->widget()] = v;
     }
     for (ControlView* v : views_) {
         const Control* parent = v->control().parent;
@@ -47,41 +49,39 @@ void WindowView::build(InputSink& sink) {
         auto it = by_control_.find(parent);
         if (it != by_control_.end()) v->widget()->setParent(it->second->widget());
     }
-    stack_initially();
     for (ControlView* v : views_) v->mirror(true);
+    restack(widget_.get());
+    for (ControlView* v : views_)
+        if (v->layer() == Layer::panel) restack(v->widget());
 }
 
-// Within each parent: graphic controls, then the other controls, then the panels, a larger
-// panel under a smaller one that sits in its area; otherwise in the order of the registry.
-void WindowView::stack_initially() {
-    std::vector<ControlView*> order = views_;
-    std::stable_sort(order.begin(), order.end(), [](ControlView* a, ControlView* b) {
-        if (a->layer() != b->layer()) return a->layer() < b->layer();
-        if (a->layer() != Layer::panel) return false;
-        const Control& x = a->control();
-        const Control& y = b->control();
-        return static_cast<long long>(x.width) * x.height >
-               static_cast<long long>(y.width) * y.height;
-    });
-    for (ControlView* v : order) v->widget()->raise();
-}
-
-// A control that is shown comes to the front of its layer among its siblings.
-void WindowView::bring_to_front_of_layer(ControlView& v) {
-    QWidget* w = v.widget();
-    QWidget* parent = w->parentWidget();
-    if (!parent) return;
-    const int layer = static_cast<int>(v.layer());
-    for (QObject* o : parent->children()) {
-        auto* sibling = qobject_cast<QWidget*>(o);
-        if (!sibling || sibling == w) continue;
-        QVariant l = sibling->property("verusora_layer");
-        if (l.isValid() && l.toInt() > layer) {
-            w->stackUnder(sibling);
-            return;
-        }
+// Siblings lie in layers: graphic controls, then the other controls, then the panels. In a
+// layer the one shown last is on top; of those never shown since the design, a larger panel
+// lies under a smaller one in its area, else the registry's order holds.
+bool WindowView::stacks_below(const ControlView* a, const ControlView* b) const {
+    if (a->layer() != b->layer()) return a->layer() < b->layer();
+    const Control& x = a->control();
+    const Control& y = b->control();
+    if (x.shown_order != y.shown_order) return x.shown_order < y.shown_order;
+    if (a->layer() == Layer::panel) {
+        long long ax = static_cast<long long>(x.width) * x.height;
+        long long ay = static_cast<long long>(y.width) * y.height;
+        if (ax != ay) return ax > ay;
     }
-    w->raise();
+    return index_.at(a) < index_.at(b);
+}
+
+void WindowView::restack(QWidget* parent) {
+    std::vector<ControlView*> now; // the parent's controls, bottom first
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o))
+            if (ControlView* v = by_widget_.count(w) ? by_widget_.at(w) : nullptr) now.push_back(v);
+    std::vector<ControlView*> wanted = now;
+    std::stable_sort(
+        wanted.begin(), wanted.end(),
+        [this](const ControlView* a, const ControlView* b) { return stacks_below(a, b); });
+    if (wanted == now) return;
+    for (ControlView* v : wanted) v->widget()->raise();
 }
 
 ControlView* WindowView::find(std::string_view name) const {
@@ -96,7 +96,7 @@ ControlView* WindowView::view_of(const Control& c) const {
 
 void WindowView::mirror() {
     for (ControlView* v : views_)
-        if (v->mirror()) bring_to_front_of_layer(*v);
+        if (v->mirror() && v->widget()->parentWidget()) restack(v->widget()->parentWidget());
     if (w_.version == seen_version_) return;
     seen_version_ = w_.version;
     widget_->setWindowTitle(display_text(w_.caption));

@@ -40,13 +40,15 @@ class WindowView {
 
   private:
     void build(InputSink& sink);
-    void stack_initially();
-    void bring_to_front_of_layer(ControlView& v);
+    bool stacks_below(const ControlView* a, const ControlView* b) const;
+    void restack(QWidget* parent);
 
     Window& w_;
     std::unique_ptr<WindowWidget> widget_;
     std::vector<ControlView*> views_; // owned by the widgets they sit in
     std::unordered_map<const Control*, ControlView*> by_control_;
+    std::unordered_map<const QWidget*, ControlView*> by_widget_;
+    std::unordered_map<const ControlView*, std::size_t> index_; // place in the registry
     uint64_t seen_version_ = ~0ull;
 };
 

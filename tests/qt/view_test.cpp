@@ -90,6 +90,14 @@ TEST_F(TitleView, ClickOnHelpButtonOpensHelpOverTheTitle) {
     EXPECT_EQ(static_cast<QSlider*>(widget("e_sp_l"))->value(), g.form.e_sp_l.track_pos);
     ASSERT_FALSE(platform.waves.empty());
     EXPECT_EQ(platform.waves.back(), "1.wav");
+    // A view made afresh, as for a shot, stacks the panel shown last on top too.
+    {
+        GameView fresh(g, false);
+        fresh.sync();
+        QWidget* at = fresh.main_window().widget()->childAt(250, 300);
+        while (at && at->objectName() != QLatin1String("help_box")) at = at->parentWidget();
+        EXPECT_NE(at, nullptr);
+    }
 
     QTest::mouseClick(widget("BitBtn2"), Qt::LeftButton);
     QCoreApplication::processEvents();
