@@ -44,6 +44,20 @@ TEST_F(QtPlatformTest, SleepKeepsTheLoopRunningButNoGameTimer) {
     EXPECT_GT(refreshes, 0);
 }
 
+TEST_F(QtPlatformTest, ClosingTheWindowEndsTheGameUnlessAHandlerRuns) {
+    QWidget* main = view->main_window().widget();
+    g.handlers_running = 1; // a battle turn is playing: the close box is refused
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    g.handlers_running = 0;
+
+    EXPECT_TRUE(main->close()); // on the title screen nothing is saved
+    EXPECT_TRUE(g.closed);
+    EXPECT_FALSE(main->isVisible());
+    view->sync();
+    EXPECT_FALSE(main->isVisible());
+}
+
 TEST_F(QtPlatformTest, ConfirmAnswersWithTheButtonPressed) {
     for (auto [label, expected] : {std::pair{"はい", true}, std::pair{"いいえ", false}}) {
         QString text = QString::fromUtf8(label);
