@@ -1,0 +1,15 @@
+#pragma once
+// The star seller: stars in four bulk sizes, three paintings, the steal technique, water for
+// the home's plant and the pet's life.
+
+#include "shell/game.h"
+
+namespace verusora {
+
+void buy_stars(Game& g, int32_t price, int32_t count); // Button13, Button9, s_b1, s_b2
+void buy_painting(Game& g, int painting);              // Button38, Button36, Button37: 26..28
+void buy_steal(Game& g);                               // exstra1_b
+void buy_plant_water(Game& g);                         // Button56
+void buy_pet_life(Game& g);                            // jau_b1
+
+} // namespace verusora
