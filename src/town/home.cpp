@@ -3,6 +3,7 @@
 #include "shell/drawing.h"
 #include "shell/sound.h"
 #include "town/home_canvas.h"
+#include "town/items.h"
 #include "world/enter_dungeon.h"
 
 #include <vector>
@@ -117,10 +118,10 @@ std::string flower_file(int32_t plant_growth) {
 }
 
 Collection count_collection(Game& g) {
-    GameState& s = g.state;
+    fill_item_list(g); // also marks every owned item as seen
+    const GameState& s = g.state;
     Collection c;
     for (int i = 0; i < item_count; ++i) {
-        if (s.item_owned[i] == 1) s.item_seen[i] = 1;
         if (s.item_seen[i] == 1) ++c.seen;
         if (!g.tables.item_table[i].name.empty()) ++c.existing;
     }

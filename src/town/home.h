@@ -18,7 +18,7 @@ struct Collection {
     int seen = 0;     // kinds ever owned
     int existing = 0; // kinds with a name
 };
-// Marks every owned item as seen, then counts.
+// Rebuilds the item list, which marks every owned item as seen, then counts.
 Collection count_collection(Game& g);
 
 void enter_home(Game& g); // Button23 on the map
