@@ -26,6 +26,16 @@ void PaintedControl::refresh() {
                 const uint32_t* src = pic.pixels.data() + static_cast<std::size_t>(y) * pic.width;
                 for (int x = 0; x < pic.width; ++x) row[x] = 0xFF000000u | src[x];
             }
+            if (control_.transparent) {
+                // The bottom-left pixel's colour is the see-through one.
+                image_ = image_.convertToFormat(QImage::Format_ARGB32);
+                const QRgb key = image_.pixel(0, pic.height - 1);
+                for (int y = 0; y < pic.height; ++y) {
+                    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+                    for (int x = 0; x < pic.width; ++x)
+                        if (row[x] == key) row[x] = 0;
+                }
+            }
         }
     }
     update();

@@ -111,7 +111,7 @@ struct Window {
     std::vector<Control*> controls;
     std::vector<Timer*> timers;
     uint64_t version = 0;
-    uint64_t show_clock = 0; // counts the controls turning visible
+    uint64_t show_clock = 0;             // counts the controls turning visible
     std::function<void()> on_mouse_move; // over the window's own background
 
     Control* find(std::string_view name) const;

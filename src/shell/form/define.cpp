@@ -14,7 +14,9 @@ Control& define_control(Window& w, Control& c, const char* name, Kind kind, Cont
     c.caption = std::move(caption);
     c.font = w.font;
     c.color = w.color;
-    if (kind == Kind::panel) c.transparent = false;
+    // Labels are see-through unless made opaque; a see-through picture hides the colour of its
+    // bottom-left pixel.
+    c.transparent = kind == Kind::label;
     c.show_clock = &w.show_clock;
     w.controls.push_back(&c);
     return c;

@@ -39,6 +39,7 @@ void define_start_box(MainForm& f) {
     text(f, f.subtitle_l, "subtitle_l", 271, 120, 220, 14, title_subtitle, small);
     text(f, f.release_l, "release_l", 138, 136, 140, 14, title_release_line, small);
     Control& star = DEF(title_star, Kind::picture, &f.start_box, 368, 96, 24, 24);
+    star.transparent = true;
     draw_title_star(star.picture);
     Font hint{"ＭＳ Ｐゴシック", 12, true, 0xFFFFFF};
     text(f, f.continue_hint_l, "continue_hint_l", 120, 150, 470, 14,
