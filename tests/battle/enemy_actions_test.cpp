@@ -231,6 +231,163 @@ TEST_F(EnemyActions, EachFamilyActsAsAnnounced) {
              EXPECT_EQ(s.slot(1).spirit_value, 34);
              EXPECT_EQ(s.slot(4).spirit_value, 4 + 0);
          }},
+        {"guns hurt without the dungeon bonus",
+         14,
+         {1},
+         {},
+         "5のダメージを受けた",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.hero_hp, 55); }},
+        {"missile",
+         35,
+         {0},
+         {},
+         "6のダメージを受けた",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.hero_hp, 54); }},
+        {"star sword cuts the spirit",
+         15,
+         {0},
+         {},
+         "精霊が5削られた",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.spirit_value, 10);
+             EXPECT_EQ(s.hero_hp, 60);
+         }},
+        {"one true slap",
+         22,
+         {0, 4},
+         {},
+         "2ダメージ受けた",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.hero_hp, 58); }},
+        {"slap kingdom's round of four",
+         29,
+         {0, 2},
+         {},
+         "5ダメージ受けた\r5ダメージ受けた\r5ダメージ受けた\r5ダメージ受けた",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.hero_hp, 40); }},
+        {"necromancy drains HP",
+         18,
+         {},
+         {},
+         "4のダメージを吸い取られた",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.hero_hp, 56);
+             EXPECT_EQ(s.slot(1).hp, 104);
+         }},
+        {"imp's blast spends the caster's spirit",
+         20,
+         {0, 0},
+         {},
+         "ミナは癒し状態になった",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.hero_hp, 20);
+             EXPECT_EQ(s.slot(1).spirit_value, 7);
+             EXPECT_EQ(s.hero_status, status_healing);
+         }},
+        {"strength is weakness",
+         45,
+         {},
+         [](GameState& s) { s.combo = 3; },
+         "↓\r↓\r↓\r30ダメージ受けた",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.hero_hp, 30); }},
+        {"knowledge drain",
+         41,
+         {1},
+         {},
+         "最大Mpを2吸収されてしまった！！",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.hero_max_mp, 3);
+             EXPECT_EQ(s.slot(1).max_mp, 12);
+             EXPECT_EQ(s.slot(1).mp, 2);
+         }},
+        {"goddesses' water heals every living enemy",
+         24,
+         {1},
+         [](GameState& s) { s.slot(2).status = status_poison; },
+         "テキ2のHpが7回復した\rステータス異常が治った",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.slot(1).hp, 107);
+             EXPECT_EQ(s.slot(2).hp, 57);
+             EXPECT_EQ(s.slot(2).status, status_none);
+             EXPECT_EQ(s.slot(3).hp, 0);
+         }},
+        {"great stream widens a maximum",
+         33,
+         {1},
+         {},
+         "テキ2の最大Hpが250増幅した",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.slot(2).max_hp, 1250);
+             EXPECT_EQ(s.slot(2).hp, 50);
+         }},
+        {"god's water heals by the caster's maximum, past the target's own",
+         5,
+         {1},
+         {},
+         "テキ2のHpが1000回復した\rステータス異常が治った",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.slot(2).hp, 1050);
+             EXPECT_EQ(s.slot(1).mp, 7);
+         }},
+        {"angel's drop",
+         2,
+         {0, 0},
+         {},
+         "テキ1のHpが6回復した",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.slot(1).hp, 106); }},
+        {"healing cat",
+         10,
+         {1, 1},
+         {},
+         "テキ2は癒し状態になった",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.slot(2).status, status_healing); }},
+        {"berserk fails",
+         13,
+         {0},
+         {},
+         "テキ1は失敗した",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.slot(1).status, status_none); }},
+        {"suicide leaves 1 HP and stone",
+         43,
+         {},
+         {},
+         "テキ1は自殺をはかった！",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.slot(1).hp, 1);
+             EXPECT_EQ(s.slot(1).status, status_stone);
+         }},
+        {"robot's rebellion hits the last target",
+         32,
+         {2},
+         [](GameState& s) { s.target_slot = 2; },
+         "精霊が3消滅した････",
+         TurnEnd::finish,
+         [](GameState& s) {
+             EXPECT_EQ(s.slot(2).hp, 20);
+             EXPECT_EQ(s.spirit_value, 12);
+         }},
+        {"a friend restores some MP",
+         28,
+         {1},
+         [](GameState& s) { s.current_class = 6, s.hero_max_mp = 50; },
+         "Ｍｐを少し回復してくれた",
+         TurnEnd::finish,
+         [](GameState& s) { EXPECT_EQ(s.hero_mp, 10); }},
         {"idle passes", 26, {}, {}, "テキ1は何もしなかった", TurnEnd::pass, {}},
         {"smile gives water and passes",
          27,

@@ -27,6 +27,7 @@ expect said "リリア・シシの精霊【ヘビの子】が奪われた"
 expect said "お金が1/2になった\r････復活した"
 expect said "････リリア・シシは星くずの丘から地上へ出た"
 expect score 967
+expect text point_add_l "     -33,YourDeath!"
 expect combo 0
 expect text combo_l ""
 expect death_count 1
