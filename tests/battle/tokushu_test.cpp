@@ -1,6 +1,6 @@
 #include "battle2_fixture.h"
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 #include "battle/turns.h"
 
 using namespace verusora;

@@ -1,7 +1,7 @@
 // クロイツクロス: the class-7 cross, whose effect turns on the target's attribute, and whose
 // grudge sometimes falls back on the hero.
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "battle/battle_helpers.h"
 #include "shell/message.h"

@@ -1,6 +1,6 @@
 // 盗む: an item (one per enemy), money, the enemy's heart, its MP or its spirit.
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "shell/message.h"
 #include "shell/status_refresh.h"

@@ -1,6 +1,6 @@
 // 泣く: the enemies answer the hero's tears; the higher the level, the stronger the answers.
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "battle/battle_helpers.h"
 #include "battle/turns.h"

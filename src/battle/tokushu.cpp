@@ -1,4 +1,4 @@
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "battle/turns.h"
 

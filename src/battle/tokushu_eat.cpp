@@ -1,7 +1,7 @@
 // 食べる: a bite of the enemy, and a taste that may change the hero's numbers or its spirit's
 // very soul.
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "battle/battle_helpers.h"
 #include "shell/message.h"

@@ -1,7 +1,7 @@
 // カード化: by chance the target becomes its job's card (once per card; an owned card only heals
 // the hero a little).
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "battle/battle_helpers.h"
 #include "battle/magic.h"

@@ -1,6 +1,6 @@
 // 星を見上げる: stars for the collection, a supernova now and then, and the stars' song.
 
-#include "battle/special.h"
+#include "battle/tokushu.h"
 
 #include "battle/battle_helpers.h"
 #include "shell/message.h"
