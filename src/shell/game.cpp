@@ -3,7 +3,9 @@
 #include "battle/bind_battle.h"
 #include "shell/shell_handlers.h"
 #include "title/title_screen.h"
+#include "town/bind_shops.h"
 #include "town/bind_home.h"
+#include "town/bind_item_shop.h"
 #include "world/map_menu.h"
 
 namespace verusora {
@@ -14,7 +16,9 @@ Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
     bind_title_handlers(*this);
     bind_world_handlers(*this);
     bind_battle_handlers(*this);
+    bind_shop_handlers(*this);
     bind_home_handlers(*this);
+    bind_item_shop_handlers(*this);
 }
 
 } // namespace verusora
