@@ -2,8 +2,10 @@
 
 #include "shell/sound.h"
 #include "state/numbers.h"
+#include "town/card_shop.h"
 #include "town/item_use_families.h"
 #include "town/items.h"
+#include "town/sword_shop.h"
 
 namespace verusora {
 namespace {
@@ -41,6 +43,9 @@ void add(int32_t& field, int64_t by) {
 void use_item(Game& g, int index) {
     if (index < 0 || index >= item_count) return;
     const Item& item = g.tables.item_table[index];
+    // Swords and cards are turned in at their counters, which charge and reward them.
+    if (item.type >= 100 && item.type <= 110) return release_sword(g, index);
+    if (item.type == 111) return exchange_card(g, index);
     int32_t r = g.random(3) + 1;
     play_sound(g, "item.wav");
     g.form.moji_l.set_font_color(message_yellow);

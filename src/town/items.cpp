@@ -40,11 +40,6 @@ void show_list(Game& g, std::vector<std::string> rows) {
     mark_seen(g.state);
 }
 
-// The sword and card shops' labels, which name the picked entry and its fee.
-void set_shop_label(Game& g, const char* name, const std::string& text) {
-    if (Control* c = g.form.find(name)) c->set_caption(text);
-}
-
 void refuse(Game& g, const std::string& text) {
     play_sound(g, "off1.wav");
     show_message(g, text);
@@ -83,19 +78,19 @@ void show_picked_item(Game& g) {
     Control& about = g.form.item_about;
     about.set_caption(item.description);
     if (is_sword(item.type)) {
-        set_shop_label(g, "ken_l", item.name);
-        set_shop_label(g, "ken_l2", "解放料金 " + std::to_string(int64_t{item.value} * 100) + "円");
+        g.form.ken_l.set_caption(item.name);
+        g.form.ken_l2.set_caption("解放料金 " + std::to_string(int64_t{item.value} * 100) + "円");
     } else {
-        set_shop_label(g, "ken_l", "");
-        set_shop_label(g, "ken_l2", "解放料金 0円");
+        g.form.ken_l.set_caption("");
+        g.form.ken_l2.set_caption("解放料金 0円");
     }
     if (is_card(item.type)) {
-        set_shop_label(g, "card_l", item.name);
-        set_shop_label(g, "card_l2", "交換料金 10円");
+        g.form.card_l.set_caption(item.name);
+        g.form.card_l2.set_caption("交換料金 10円");
         about.set_caption("クロニクルカード number " + std::to_string(index));
     } else {
-        set_shop_label(g, "card_l", "");
-        set_shop_label(g, "card_l2", "交換料金 0円");
+        g.form.card_l.set_caption("");
+        g.form.card_l2.set_caption("交換料金 0円");
     }
     if (item.type == 8)
         about.set_caption("フィギュア - " + std::to_string(index - 34) + "\r神様【" + item.name +
