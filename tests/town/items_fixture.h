@@ -1,0 +1,76 @@
+#pragma once
+// A started game standing on the map, with helpers to own, pick and use items and to time the
+// message line.
+
+#include "scratch_game.h"
+#include "test_platform.h"
+
+#include "shell/events.h"
+#include "shell/start_up.h"
+#include "text/cp932.h"
+#include "town/items.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace verusora::test {
+
+struct ItemsTest : ::testing::Test {
+    GameFixture fx;
+    Game& g = *fx.game;
+    GameState& s = g.state;
+    ScratchGameDir scratch;
+
+    void SetUp() override {
+        g.game_dir = scratch.path();
+        start_up(g);
+        g.form.start_box.hide();
+        g.form.map_box.show();
+        s.hero_name = "リリア・シシ";
+        s.combo = 0;
+        s.message_delay_ms = 600;
+        fx.platform.sounds.clear();
+        fx.platform.messages.clear();
+    }
+
+    // Replaces record i of the item table for the test.
+    void record(int i, std::string name, int32_t type, int32_t value) {
+        g.tables.item_table[i] = {std::move(name), "説明" + std::to_string(i), type, value};
+    }
+    // Opens the item panel and picks the row that reads `name`.
+    void pick(const std::string& name) {
+        if (!g.form.item_box.visible) {
+            ASSERT_TRUE(fire(g, g.form.BitBtn1, Event::click));
+        }
+        const auto& rows = g.form.item_list.items;
+        auto at = std::find(rows.begin(), rows.end(), name);
+        ASSERT_NE(at, rows.end()) << name << " is not listed";
+        ASSERT_TRUE(pick_row(g, g.form.item_list, static_cast<int>(at - rows.begin())));
+        ASSERT_TRUE(fire(g, g.form.item_list, Event::mouse_down));
+        ASSERT_TRUE(fire(g, g.form.item_list, Event::mouse_up));
+    }
+    void use() { ASSERT_TRUE(fire(g, g.form.item_use, Event::click)); }
+    // Owns record i under a fresh name and uses it from the main list.
+    void own_and_use(int i, int32_t type, int32_t value) {
+        record(i, "試しの品", type, value);
+        s.item_owned[i] = 1;
+        click(g.form.BitBtn1);
+        pick("試しの品");
+        use();
+    }
+    void click(Control& c) { ASSERT_TRUE(fire(g, c, Event::click)); }
+
+    const std::string& last_message() const { return fx.platform.messages.back(); }
+    const std::string& last_sound() const { return fx.platform.sounds.back(); }
+    const std::vector<std::string>& messages() const { return fx.platform.messages; }
+    int64_t clock() const { return fx.platform.clock_ms; }
+    // How long show_message types a text: (n + 1) div 2 + 1 steps of 10 ms.
+    static int64_t typing_ms(const std::string& text) {
+        return (static_cast<int64_t>(sjis_length(text)) + 1) / 2 * 10 + 10;
+    }
+};
+
+} // namespace verusora::test
