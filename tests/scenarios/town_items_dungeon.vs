@@ -26,7 +26,7 @@ expect item_owned[97] 1
 expect row item_list 3 "旅立ちの手紙"
 pick item_list 3
 click item_use
-expect message "「星はね、数えるものじゃなくて、返すものなんだよ。\rつかれたら、やどやで一晩ぐっすりおやすみ。\rおばあちゃんより」"
+expect message "『星がすきなおまえへ。\rおなかがすいたらパンを、\rさびしくなったら空を。\rどんなに遠くへ行っても、\r星はおなじ星だよ。\r　　　ばあちゃんより』"
 expect item_owned[230] 1
 click Button17
 
