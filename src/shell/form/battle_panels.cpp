@@ -11,11 +11,6 @@ int menu_top(int row) {
     return 16 + row * 27;
 }
 
-Control& hidden(Control& c) {
-    c.visible = false;
-    return c;
-}
-
 } // namespace
 
 void define_battle_controls(MainForm& f) {

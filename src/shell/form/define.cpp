@@ -30,4 +30,15 @@ Timer& define_timer(Window& w, Timer& t, const char* name, int interval_ms, bool
     return t;
 }
 
+Control& define_shop_panel(Window& w, Control& c, const char* name, int top, int width, int height,
+                           const char* caption) {
+    return hidden(
+        define_control(w, c, name, Kind::panel, nullptr, 156, top, width, height, caption));
+}
+
+Control& hidden(Control& c) {
+    c.visible = false;
+    return c;
+}
+
 } // namespace verusora

@@ -9,6 +9,11 @@ namespace verusora {
 Control& define_control(Window& w, Control& c, const char* name, Kind kind, Control* parent,
                         int left, int top, int width, int height, std::string caption = {});
 Timer& define_timer(Window& w, Timer& t, const char* name, int interval_ms, bool enabled);
+// A shop panel of the shop area (left edge 156), hidden until its shop opens.
+Control& define_shop_panel(Window& w, Control& c, const char* name, int top, int width, int height,
+                           const char* caption);
+// Starts the control hidden.
+Control& hidden(Control& c);
 
 } // namespace verusora
 

@@ -10,11 +10,6 @@ namespace {
 
 constexpr uint32_t white = 0xFFFFFF;
 
-Control& hidden(Control& c) {
-    c.visible = false;
-    return c;
-}
-
 Control& text_label(Control& c, int size_px, bool wrap) {
     c.font.size_px = size_px;
     c.font.color = white;

@@ -11,18 +11,6 @@ namespace {
 constexpr uint32_t white = 0xFFFFFF;
 constexpr uint32_t yellow = 0xFFFF00;
 
-Control& panel(MainForm& f, Control& c, const char* name, int top, int w, int h,
-               const char* caption) {
-    Control& p = define_control(f, c, name, Kind::panel, nullptr, 156, top, w, h, caption);
-    p.visible = false;
-    return p;
-}
-
-Control& hidden(Control& c) {
-    c.visible = false;
-    return c;
-}
-
 Control& heading(Control& c) {
     c.font.color = yellow;
     return c;
@@ -44,9 +32,9 @@ void define_counter(MainForm& f, Control& box, Control& name, const char* name_i
 }
 
 void define_card_sword(MainForm& f) {
-    Control& card = panel(f, f.card_box, "card_box", 720, 201, 205, "CARD SHOP");
+    Control& card = define_shop_panel(f, f.card_box, "card_box", 720, 201, 205, "CARD SHOP");
     define_counter(f, card, f.card_l, "card_l", f.card_l2, "card_l2", f.Button30, "Button30");
-    Control& ken = panel(f, f.ken_box, "ken_box", 740, 201, 205, "SWORD SHOP");
+    Control& ken = define_shop_panel(f, f.ken_box, "ken_box", 740, 201, 205, "SWORD SHOP");
     define_counter(f, ken, f.ken_l, "ken_l", f.ken_l2, "ken_l2", f.Button18, "Button18");
 }
 
@@ -66,7 +54,7 @@ void define_spirit_shop(MainForm& f) {
                                          "5000円／（特強）Ｈｐが１／１０",
                                          "8000円／（極強）石化",
                                          "？"};
-    Control& aiko = panel(f, f.aiko_box, "aiko_box", 760, 393, 205, "精霊屋");
+    Control& aiko = define_shop_panel(f, f.aiko_box, "aiko_box", 760, 393, 205, "精霊屋");
     for (int k = 1; k <= 10; ++k) {
         std::string n = "aiko_b" + std::to_string(k);
         int left = 8 + ((k - 1) / 5) * 188, top = 16 + ((k - 1) % 5) * 30;
@@ -80,7 +68,7 @@ void define_spirit_shop(MainForm& f) {
 }
 
 void define_quiz_shop(MainForm& f) {
-    Control& quiz = panel(f, f.quiz_box, "quiz_box", 780, 393, 205, "クイズ屋");
+    Control& quiz = define_shop_panel(f, f.quiz_box, "quiz_box", 780, 393, 205, "クイズ屋");
     heading(DEF(quiz_head_l, Kind::label, &quiz, 8, 14, 377, 14,
                 "▼クイズにこたえてね。答えは全て全角で入力してね。"));
     DEF(quiz_list, Kind::list_box, &quiz, 8, 32, 120, 165);
@@ -116,7 +104,7 @@ void define_class_change(MainForm& f) {
         {"天界騎士", "ＬＶ１００／星１００必要", "経験値・お金を通常より多めにゲット"},
         {"夢の住人", "ＬＶ２００／星２００必要", "グーグーと仲良くなれる。"},
     };
-    Control& wat = panel(f, f.wat_box, "wat_box", 820, 549, 205, "MARA-WAT");
+    Control& wat = define_shop_panel(f, f.wat_box, "wat_box", 820, 549, 205, "MARA-WAT");
     heading(DEF(wat_head_l, Kind::label, &wat, 8, 14, 160, 14, "▼クラスチェンジ"));
     Control& about = wrapped(DEF(wat_about_l, Kind::label, &wat, 8, 32, 160, 92,
                                  "＜？＞クラスによって色々な効果があるよ。クラスレベルは敵と戦う"
