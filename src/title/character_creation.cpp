@@ -1,6 +1,7 @@
 #include "title/character_creation.h"
 
 #include "shell/sound.h"
+#include "state/reset.h"
 #include "text/cp932.h"
 
 namespace verusora {
@@ -43,14 +44,7 @@ void allocate_point(Game& g, int k) {
 void undo_allocation(Game& g) {
     GameState& s = g.state;
     play_sound(g, "1.wav");
-    s.hero_max_hp = 60;
-    s.hero_max_mp = 5;
-    s.luck = 0;
-    for (int32_t* a :
-         {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love, &s.attr_hate,
-          &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse, &s.attr_past,
-          &s.attr_betrayal, &s.spare_stat_1, &s.spare_stat_2, &s.defence})
-        *a = 0;
+    reset_parameters(s);
     s.alloc_points = 5;
     s.money = 0;
     s.score = 0;
