@@ -4,7 +4,10 @@
 #include "qt/fonts.h"
 #include "qt/painted_control.h"
 
+#include <algorithm>
+
 #include <QEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -143,7 +146,11 @@ bool ControlView::mirror(bool force) {
     if (!force && c_.version == seen_version_) return false;
     seen_version_ = c_.version;
     mirroring_ = true;
-    w_->setGeometry(c_.left, c_.top, c_.width, c_.height);
+    int height = c_.height;
+    // A one-line label is at least one line of its font high, so no glyph is cut.
+    if (c_.kind == Kind::label && !c_.word_wrap)
+        height = std::max(height, QFontMetrics(qt_font(c_.font)).height());
+    w_->setGeometry(c_.left, c_.top, c_.width, height);
     w_->setEnabled(c_.enabled);
     mirror_kind();
     bool shown = c_.visible && !seen_visible_;

@@ -27,8 +27,9 @@ void define_permanent_controls(MainForm& f) {
     DEF(mp_l, Kind::gauge, nullptr, 388, 272, 157, 13);
     DEF(star_l, Kind::label, nullptr, 460, 208, 89, 13).font.color = 0xFFFF00;
     DEF(state_state, Kind::label, nullptr, 360, 312, 45, 13).font.color = 0xFF8080;
-    DEF(effect_caption_l, Kind::label, nullptr, 360, 350, 36, 13, "効果：");
-    DEF(aiko_flug_l, Kind::label, nullptr, 396, 350, 151, 13);
+    // Over the black hero panel.
+    DEF(effect_caption_l, Kind::label, nullptr, 360, 350, 36, 13, "効果：").font.color = 0xFFFFFF;
+    DEF(aiko_flug_l, Kind::label, nullptr, 396, 350, 151, 13).font.color = 0x80FF80;
     DEF(z_l, Kind::label, nullptr, 360, 364, 189, 25);
     DEF(job_n_l, Kind::label, nullptr, 553, 354, 150, 13);
     Control& job = DEF(job_l, Kind::label, nullptr, 553, 354, 150, 13);
