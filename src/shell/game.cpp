@@ -3,9 +3,9 @@
 #include "battle/bind_battle.h"
 #include "shell/shell_handlers.h"
 #include "title/title_screen.h"
-#include "town/bind_shops.h"
 #include "town/bind_home.h"
 #include "town/bind_item_shop.h"
+#include "town/bind_shops.h"
 #include "world/map_menu.h"
 
 namespace verusora {

@@ -34,8 +34,8 @@ Tables sample_tables() {
             for (std::size_t k = 0; k < layout.fields.size(); ++k) {
                 FieldRef f = layout.fields[k].at(t, r);
                 if (auto* s = std::get_if<std::string*>(&f))
-                    **s =
-                        std::string(layout.name) + " " + std::to_string(r) + " " + std::to_string(k);
+                    **s = std::string(layout.name) + " " + std::to_string(r) + " " +
+                          std::to_string(k);
                 else
                     *std::get<int32_t*>(f) = r * 10 + static_cast<int>(k);
             }
