@@ -43,10 +43,14 @@ void show_figures(Game& g) {
         if (fig[n] == 1) f.paintings[n - 20].show();
 }
 
+// The flower is the one home picture that is always there to be seen once loaded.
 bool load_flower(Game& g) {
     MainForm& f = g.form;
-    if (load_picture(g, f.hana, flower_file(g.state.plant_growth))) return true;
-    if (load_picture(g, f.hana, "hana1.bmp")) return true;
+    if (load_picture(g, f.hana, flower_file(g.state.plant_growth)) ||
+        load_picture(g, f.hana, "hana1.bmp")) {
+        f.hana.show();
+        return true;
+    }
     g.platform.error("ファイルを開けません：" + g.cg_path("hana1.bmp").string());
     return false;
 }

@@ -182,8 +182,10 @@ TEST_F(town_home, MemoryBadges) {
 
 TEST_F(town_home, FlowerFallsBackToTheFirstPicture) {
     g.state.plant_growth = 12; // hana3.bmp is missing
+    EXPECT_FALSE(g.form.hana.visible);
     enter();
     EXPECT_EQ(g.form.hana.picture.at(0, 0), 0x010101u);
+    EXPECT_TRUE(g.form.hana.visible);
     EXPECT_TRUE(fx.platform.boxes.empty());
     EXPECT_FALSE(g.form.state_my.caption.empty());
 }
