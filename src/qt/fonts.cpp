@@ -18,6 +18,7 @@ QFont qt_font(const Font& f) {
     QFont font(QString::fromLatin1(family_for(f.name)));
     font.setPixelSize(f.size_px > 0 ? f.size_px : 12);
     font.setBold(f.bold);
+    font.setItalic(f.italic);
     return font;
 }
 

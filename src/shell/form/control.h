@@ -17,6 +17,7 @@ struct Font {
     int size_px = 12;
     bool bold = true;
     uint32_t color = 0x000000;
+    bool italic = false;
 };
 
 // An RGB bitmap held by a picture control.

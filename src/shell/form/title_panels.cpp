@@ -34,10 +34,12 @@ void define_start_box(MainForm& f) {
     text(f, f.title_l, "title_l", 249, 92, 260, 30, "ヴェルミナ・ソラ", title);
     Font small{"ＭＳ Ｐゴシック", 12, true, 0x000000};
     text(f, f.subtitle_shadow_l, "subtitle_shadow_l", 271, 122, 220, 14, title_subtitle, small);
-    text(f, f.release_shadow_l, "release_shadow_l", 139, 137, 140, 14, title_release_line, small);
+    Font release{"ＭＳ Ｐゴシック", 12, true, 0x000000, true};
+    text(f, f.release_shadow_l, "release_shadow_l", 139, 137, 140, 14, title_release_line, release);
     small.color = 0xFFFFFF;
+    release.color = 0xFFFFFF;
     text(f, f.subtitle_l, "subtitle_l", 271, 120, 220, 14, title_subtitle, small);
-    text(f, f.release_l, "release_l", 138, 136, 140, 14, title_release_line, small);
+    text(f, f.release_l, "release_l", 138, 136, 140, 14, title_release_line, release);
     Control& star = DEF(title_star, Kind::picture, &f.start_box, 368, 96, 24, 24);
     star.transparent = true;
     draw_title_star(star.picture);
