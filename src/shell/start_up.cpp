@@ -94,7 +94,7 @@ void create_main_window(Game& g) {
     f.height = 422;
     f.client_width = 711;
     f.client_height = 395;
-    ++f.version;
+    f.touch();
     play_music(g, "claping.mid");
     f.point_add_l.set_caption("");
     g.state.extra_enemy_rate = 30;

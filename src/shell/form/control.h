@@ -64,11 +64,15 @@ struct Control {
     // When it last turned visible, on its window's clock: a view stacks the later shown on top.
     uint64_t shown_order = 0;
     uint64_t* show_clock = nullptr;
+    uint64_t* window_changes = nullptr; // its window's change counter
 
     // Events, bound by the subsystem that owns the control.
     std::function<void()> on_click, on_mouse_move, on_mouse_down, on_mouse_up, on_change;
 
-    void touch() { ++version; }
+    void touch() {
+        ++version;
+        if (window_changes) ++*window_changes;
+    }
     void set_visible(bool v);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -94,11 +98,36 @@ struct Timer {
     bool enabled = true;
     uint64_t starts = 0;
     std::function<void()> on_timer;
+    uint64_t* window_changes = nullptr; // its window's change counter
 
     void start() {
-        if (!enabled) enabled = true, ++starts;
+        if (!enabled) enabled = true, ++starts, changed();
     }
-    void stop() { enabled = false; }
+    void stop() {
+        if (enabled) enabled = false, changed();
+    }
+    // Only an enabled timer with an interval and a handler is worth waking up for.
+    bool runs() const { return enabled && interval_ms > 0 && on_timer; }
+
+  private:
+    void changed() {
+        if (window_changes) ++*window_changes;
+    }
+};
+
+// What a front end last saw of a timer: whether its phase must begin again.
+struct TimerPhase {
+    uint64_t starts = ~0ull;
+    int interval_ms = -1;
+    bool enabled = false;
+
+    // True when the timer was started or enabled, or its interval changed, since the last
+    // look: its next tick is a whole interval from now.
+    bool restarted(const Timer& t) {
+        bool again = t.starts != starts || t.interval_ms != interval_ms || (t.enabled && !enabled);
+        starts = t.starts, interval_ms = t.interval_ms, enabled = t.enabled;
+        return again;
+    }
 };
 
 // A window: its own visible flag and caption, and the registry of its controls by name.
@@ -111,14 +140,18 @@ struct Window {
     Font font;
     std::vector<Control*> controls;
     std::vector<Timer*> timers;
-    uint64_t version = 0;
+    uint64_t version = 0; // the window's own properties
+    // Bumped by every change of the window, its controls or its timers: a view with nothing
+    // new to show learns it from one comparison.
+    uint64_t changes = 0;
     uint64_t show_clock = 0;             // counts the controls turning visible
     std::function<void()> on_mouse_move; // over the window's own background
 
     Control* find(std::string_view name) const;
     Timer* find_timer(std::string_view name) const;
+    void touch() { ++version, ++changes; }
     void set_visible(bool v) {
-        if (visible != v) visible = v, ++version;
+        if (visible != v) visible = v, touch();
     }
 };
 
