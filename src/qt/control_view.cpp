@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,7 +148,7 @@ bool ControlView::mirror(bool force) {
     int height = c_.height;
     // A one-line label is at least one line of its font high, so no glyph is cut.
     if (c_.kind == Kind::label && !c_.word_wrap)
-        height = std::max(height, QFontMetrics(qt_font(c_.font)).height());
+        height = std::max(height, qt_metrics(c_.font).height());
     w_->setGeometry(c_.left, c_.top, c_.width, height);
     w_->setEnabled(c_.enabled);
     mirror_kind();
@@ -165,7 +164,7 @@ void ControlView::mirror_kind() {
         painted->refresh();
         return;
     }
-    QFont font = qt_font(c_.font);
+    const QFont& font = qt_font(c_.font);
     if (w_->font() != font) w_->setFont(font);
     const QString text = display_text(c_.caption);
     if (auto* b = qobject_cast<QPushButton*>(w_)) {

@@ -62,9 +62,8 @@ void PaintedControl::paintEvent(QPaintEvent*) {
 void PaintedControl::paint_panel(QPainter& p) {
     const QColor back = qt_color(control_.color);
     p.fillRect(rect(), back);
-    QFont font = qt_font(control_.font);
-    p.setFont(font);
-    QFontMetrics fm(font);
+    p.setFont(qt_font(control_.font));
+    const QFontMetrics& fm = qt_metrics(control_.font);
     const int frame_top = fm.height() / 2;
     // An etched frame: a dark line with a light one just inside it.
     const QRect r = rect().adjusted(0, frame_top, -1, -1);

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -129,10 +128,9 @@ void QtPlatform::draw_text(Picture& target, int x, int y, const std::string& tex
     }
     {
         QPainter p(&image);
-        QFont f = qt_font(font);
-        p.setFont(f);
+        p.setFont(qt_font(font));
         p.setPen(qt_color(font.color));
-        p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), display_text(text));
+        p.drawText(QPoint(x, y + qt_metrics(font).ascent()), display_text(text));
     }
     for (int row = 0; row < target.height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
@@ -141,7 +139,7 @@ void QtPlatform::draw_text(Picture& target, int x, int y, const std::string& tex
 }
 
 int QtPlatform::text_width(const std::string& text, const Font& font) {
-    return QFontMetrics(qt_font(font)).horizontalAdvance(display_text(text));
+    return qt_metrics(font).horizontalAdvance(display_text(text));
 }
 
 void QtPlatform::close_main_window() {
