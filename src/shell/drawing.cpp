@@ -28,8 +28,11 @@ bool load_picture(Game& g, Control& c, const std::string& file) {
 void fill_rect(Picture& p, Rect r, uint32_t color) {
     int l = std::max(r.left, 0), t = std::max(r.top, 0);
     int rr = std::min(r.right, p.width), b = std::min(r.bottom, p.height);
-    for (int y = t; y < b; ++y)
-        for (int x = l; x < rr; ++x) p.pixels[static_cast<std::size_t>(y) * p.width + x] = color;
+    if (l >= rr) return;
+    // One fill a row: a pixel store may not re-read the picture's width.
+    const std::size_t width = static_cast<std::size_t>(p.width);
+    uint32_t* pixels = p.pixels.data();
+    for (int y = t; y < b; ++y) std::fill_n(pixels + y * width + l, rr - l, color);
 }
 
 void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
@@ -47,14 +50,30 @@ void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
     std::vector<int> sx(std::max(x1 - x0, 0));
     for (int x = x0; x < x1; ++x)
         sx[x - x0] = from.left + static_cast<int>((int64_t{x - to.left} * fw) / tw);
+    // Locals only inside the loops: a pixel store may not re-read a width.
+    const int src_w = src.width, src_h = src.height;
+    const std::size_t dst_w = static_cast<std::size_t>(dst.width);
+    // The columns that read inside the source; with no scaling, one straight copy a row.
+    int c0 = 0, c1 = x1 - x0;
+    while (c0 < c1 && (sx[c0] < 0 || sx[c0] >= src_w)) ++c0;
+    while (c1 > c0 && (sx[c1 - 1] < 0 || sx[c1 - 1] >= src_w)) --c1;
+    bool straight = true;
+    for (int c = c0; c < c1 && straight; ++c) straight = sx[c] == sx[c0] + (c - c0);
+    const int* cols = sx.data();
+    const uint32_t* src_pixels = src.pixels.data();
+    uint32_t* dst_pixels = dst.pixels.data();
     for (int y = y0; y < y1; ++y) {
         int sy = from.top + static_cast<int>((int64_t{y - to.top} * fh) / th);
-        if (sy < 0 || sy >= src.height) continue;
-        const uint32_t* row = &src.pixels[static_cast<std::size_t>(sy) * src.width];
-        uint32_t* out = &dst.pixels[static_cast<std::size_t>(y) * dst.width];
-        for (int x = x0; x < x1; ++x) {
-            int s = sx[x - x0];
-            if (s >= 0 && s < src.width) out[x] = row[s];
+        if (sy < 0 || sy >= src_h) continue;
+        const uint32_t* row = src_pixels + static_cast<std::size_t>(sy) * src_w;
+        uint32_t* out = dst_pixels + y * dst_w + x0;
+        if (straight) {
+            if (c1 > c0) std::copy_n(row + cols[c0], c1 - c0, out + c0);
+            continue;
+        }
+        for (int c = c0; c < c1; ++c) {
+            int s = cols[c];
+            if (s >= 0 && s < src_w) out[c] = row[s];
         }
     }
 }
