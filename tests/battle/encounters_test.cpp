@@ -1,7 +1,7 @@
 #include "battle_fixture.h"
 
 #include "battle/encounters.h"
-#include "world/dungeon_table.h"
+#include "dungeon/dungeon_table.h"
 
 using namespace verusora;
 

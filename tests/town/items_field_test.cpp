@@ -1,7 +1,7 @@
 #include "items_fixture.h"
 
+#include "dungeon/enter_dungeon.h"
 #include "shell/status_refresh.h"
-#include "world/enter_dungeon.h"
 
 using namespace verusora;
 
