@@ -1,6 +1,7 @@
 // The game: the two windows of the model on the desktop, started and run until closed.
 
 #include "qt/app_setup.h"
+#include "qt/first_frame.h"
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
 #include "shell/game.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     verusora::Game game(platform, game_dir, seed);
     verusora::GameView view(game, true);
     platform.attach(game, view);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
+        verusora::quit_after_first_frame(view.main_window().widget());
     verusora::start_up(game);
     view.sync();
     if (game.closed) return 0;

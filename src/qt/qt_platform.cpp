@@ -3,7 +3,7 @@
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/game_view.h"
-#include "qt/sdl_sound.h"
+#include "qt/late_sound.h"
 #include "shell/events.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@
 namespace verusora {
 
 QtPlatform::QtPlatform(bool sound) {
-    if (sound) sound_ = std::make_unique<SdlSound>();
+    if (sound) sound_ = std::make_unique<LateSound>();
 }
 
 QtPlatform::~QtPlatform() = default;

@@ -14,11 +14,11 @@ namespace verusora {
 
 struct Game;
 class GameView;
-class SdlSound;
+class LateSound;
 
 class QtPlatform : public Platform {
   public:
-    // `sound`: open the audio device (off for tests and still pictures).
+    // `sound`: open the audio device, in the background (off for tests and still pictures).
     explicit QtPlatform(bool sound);
     ~QtPlatform() override;
 
@@ -43,7 +43,7 @@ class QtPlatform : public Platform {
     QWidget* box_parent() const;
     int run_box(QMessageBox& box);
 
-    std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<LateSound> sound_;
     Game* game_ = nullptr;
     GameView* view_ = nullptr;
     std::chrono::steady_clock::time_point last_wake_{};
