@@ -57,24 +57,33 @@ void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
     int c0 = 0, c1 = x1 - x0;
     while (c0 < c1 && (sx[c0] < 0 || sx[c0] >= src_w)) ++c0;
     while (c1 > c0 && (sx[c1 - 1] < 0 || sx[c1 - 1] >= src_w)) --c1;
-    bool straight = true;
-    for (int c = c0; c < c1 && straight; ++c) straight = sx[c] == sx[c0] + (c - c0);
+    bool straight = true, inside = true;
+    for (int c = c0; c < c1; ++c) {
+        straight = straight && sx[c] == sx[c0] + (c - c0);
+        inside = inside && sx[c] >= 0 && sx[c] < src_w;
+    }
     const int* cols = sx.data();
     const uint32_t* src_pixels = src.pixels.data();
     uint32_t* dst_pixels = dst.pixels.data();
+    const uint32_t* last_row = nullptr; // an enlarged row repeats the one above it
+    const uint32_t* last_out = nullptr;
     for (int y = y0; y < y1; ++y) {
         int sy = from.top + static_cast<int>((int64_t{y - to.top} * fh) / th);
         if (sy < 0 || sy >= src_h) continue;
         const uint32_t* row = src_pixels + static_cast<std::size_t>(sy) * src_w;
         uint32_t* out = dst_pixels + y * dst_w + x0;
-        if (straight) {
-            if (c1 > c0) std::copy_n(row + cols[c0], c1 - c0, out + c0);
-            continue;
+        if (row == last_row) {
+            std::copy_n(last_out + c0, c1 - c0, out + c0);
+        } else if (straight) {
+            std::copy_n(row + cols[c0], c1 - c0, out + c0);
+        } else if (inside) {
+            for (int c = c0; c < c1; ++c) out[c] = row[cols[c]];
+        } else {
+            for (int c = c0; c < c1; ++c)
+                if (cols[c] >= 0 && cols[c] < src_w) out[c] = row[cols[c]];
         }
-        for (int c = c0; c < c1; ++c) {
-            int s = cols[c];
-            if (s >= 0 && s < src_w) out[c] = row[s];
-        }
+        last_row = row;
+        last_out = out;
     }
 }
 
