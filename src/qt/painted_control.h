@@ -26,9 +26,11 @@ class PaintedControl : public QWidget {
     void paint_label(QPainter& p);
     void paint_picture(QPainter& p);
     void paint_gauge(QPainter& p);
+    void rebuild_image();
 
     const Control& control_;
-    QImage image_; // the picture's pixels, rebuilt on change
+    QImage image_; // the picture's pixels, rebuilt when painted after a change
+    bool image_stale_ = false;
 };
 
 } // namespace verusora

@@ -19,6 +19,33 @@ bool load_bitmap(const std::filesystem::path& file, Picture& out) {
     return true;
 }
 
+bool load_picture_later(Game& g, Control& c, const std::string& file, LaterLoads& loads) {
+    auto it = loads.files.find(file);
+    if (it == loads.files.end()) {
+        LaterLoads::File f;
+        const std::filesystem::path path = g.cg_path(file);
+        int n = 0;
+        if (stbi_info(path.c_str(), &f.width, &f.height, &n) && f.width > 0 && f.height > 0) {
+            f.pixels = std::make_shared<PendingPixels>();
+            f.pixels->decode = [path] {
+                Picture p;
+                load_bitmap(path, p);
+                return std::move(p.pixels);
+            };
+        }
+        it = loads.files.emplace(file, std::move(f)).first;
+    }
+    const LaterLoads::File& f = it->second;
+    if (!f.pixels) return false;
+    Picture& p = c.edit_picture();
+    p.width = f.width;
+    p.height = f.height;
+    p.pixels.clear();
+    p.pending = f.pixels;
+    c.touch();
+    return true;
+}
+
 bool load_picture(Game& g, Control& c, const std::string& file) {
     if (!load_bitmap(g.cg_path(file), c.picture)) return false;
     c.touch();
@@ -31,7 +58,7 @@ void fill_rect(Picture& p, Rect r, uint32_t color) {
     if (l >= rr) return;
     // One fill a row: a pixel store may not re-read the picture's width.
     const std::size_t width = static_cast<std::size_t>(p.width);
-    uint32_t* pixels = p.pixels.data();
+    uint32_t* pixels = p.data();
     for (int y = t; y < b; ++y) std::fill_n(pixels + y * width + l, rr - l, color);
 }
 
@@ -41,7 +68,7 @@ void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
     if (fw == 0 || fh == 0 || tw == 0 || th == 0 || src_in.empty() || dst.empty()) return;
     // A picture copied onto itself reads from a copy of its old pixels.
     Picture copy;
-    if (&src_in == &dst) copy = src_in;
+    if (&src_in == &dst) src_in.data(), copy = src_in;
     const Picture& src = &src_in == &dst ? copy : src_in;
     int x0 = std::max(std::min(to.left, to.right), 0),
         x1 = std::min(std::max(to.left, to.right), dst.width);
@@ -63,8 +90,8 @@ void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
         inside = inside && sx[c] >= 0 && sx[c] < src_w;
     }
     const int* cols = sx.data();
-    const uint32_t* src_pixels = src.pixels.data();
-    uint32_t* dst_pixels = dst.pixels.data();
+    const uint32_t* src_pixels = src.data();
+    uint32_t* dst_pixels = dst.data();
     const uint32_t* last_row = nullptr; // an enlarged row repeats the one above it
     const uint32_t* last_out = nullptr;
     for (int y = y0; y < y1; ++y) {

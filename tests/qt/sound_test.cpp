@@ -70,6 +70,8 @@ TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
 // The device opens in the background; music asked for meanwhile starts once it is open, and
 // music stopped meanwhile does not.
 TEST_F(MusicOnDisk, MusicAskedForWhileOpeningStartsOnceOpen) {
+    // A file of its own: the tests may run at once.
+    setenv("SDL_DISKAUDIOFILE", (dir / "late_music.raw").c_str(), 1);
     if (!SdlSound().music_possible()) GTEST_SKIP() << "no General MIDI soundfont installed";
     int ends = 0, stopped_ends = 0;
     {

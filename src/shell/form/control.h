@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,19 +21,41 @@ struct Font {
     bool italic = false;
 };
 
+// The pixels of a file whose size is known, decoded when a picture loaded from it is first
+// read; the pictures loaded from one file share the decoding.
+struct PendingPixels {
+    std::function<std::vector<uint32_t>()> decode;
+    std::vector<uint32_t> decoded;
+    bool done = false;
+};
+
 // An RGB bitmap held by a picture control.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels; // row-major, 0xRRGGBB
+    // Row-major, 0xRRGGBB. Reach them through data(), at() and set() while `pending` may be
+    // set: a picture loaded at start-up gets them on first use.
+    mutable std::vector<uint32_t> pixels;
+    mutable std::shared_ptr<PendingPixels> pending;
 
     void resize(int w, int h, uint32_t fill = 0);
     bool empty() const { return width == 0 || height == 0; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const uint32_t* data() const {
+        if (pending) fetch();
+        return pixels.data();
+    }
+    uint32_t* data() {
+        if (pending) fetch();
+        return pixels.data();
+    }
+    uint32_t at(int x, int y) const { return data()[static_cast<std::size_t>(y) * width + x]; }
     void set(int x, int y, uint32_t c) {
         if (x >= 0 && y >= 0 && x < width && y < height)
-            pixels[static_cast<std::size_t>(y) * width + x] = c;
+            data()[static_cast<std::size_t>(y) * width + x] = c;
     }
+
+  private:
+    void fetch() const;
 };
 
 struct Control {
