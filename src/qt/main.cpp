@@ -1,10 +1,18 @@
 // The game: the two windows of the model on the desktop, started and run until closed.
+//
+//   verusora [--portable]
+//
+// The player's save and score report live in the user's data folder, or with --portable (or
+// a file named `portable` in the game folder) in the game folder itself.
 
 #include "qt/app_setup.h"
 #include "qt/game_view.h"
+#include "qt/player_data.h"
 #include "qt/qt_platform.h"
+#include "qt/quit_signals.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
+#include "state/file_error.h"
 
 #include <QApplication>
 
@@ -13,19 +21,37 @@
 #include <filesystem>
 
 int main(int argc, char** argv) {
+    verusora::block_quit_signals();
     QApplication app(argc, argv);
-    verusora::set_up_application();
+    const std::filesystem::path game_dir =
+        verusora::game_folder_of(QCoreApplication::applicationDirPath().toStdString());
+    verusora::set_up_application(game_dir);
     // The window closes through the game's own close handler, never by itself.
     QApplication::setQuitOnLastWindowClosed(false);
-
-    const std::filesystem::path game_dir = QCoreApplication::applicationDirPath().toStdString();
+    const bool portable = QCoreApplication::arguments().contains(QStringLiteral("--portable"));
     const auto seed =
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 
     verusora::QtPlatform platform(true);
     verusora::Game game(platform, game_dir, seed);
+    game.data_dir = verusora::choose_data_dir(game_dir, portable);
+    try {
+        if (!game.data_dir.empty()) verusora::seed_save(game.files());
+    } catch (const verusora::file_error& e) {
+        platform.error(e.what());
+    }
+    const std::filesystem::path save_dir = game.files().save.parent_path();
+    verusora::SaveLock lock(save_dir);
+    if (lock.taken()) {
+        platform.error("このセーブデータでは、もう一つのゲームが遊ばれています。\r"
+                       "そちらを終了してから起動してください。\r（" +
+                       save_dir.string() + "）");
+        return 1;
+    }
+
     verusora::GameView view(game, true);
     platform.attach(game, view);
+    verusora::QuitSignals quit_signals(game, view);
     verusora::start_up(game);
     view.sync();
     if (game.closed) return 0;

@@ -1,0 +1,138 @@
+// The game's life as a process: quit signals on the map, a signal during a handler, and the
+// real executable's first start and SIGTERM. Each game runs in a child process with its own
+// scratch home.
+#include "process_fixture.h"
+
+#include "qt/app_setup.h"
+#include "qt/game_view.h"
+#include "qt/qt_platform.h"
+#include "qt/quit_signals.h"
+#include "shell/events.h"
+#include "shell/start_up.h"
+#include "state/text_file.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <spawn.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace verusora {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path game_dir = GAME_DIR;
+
+// The desktop game as main() builds it, on the map with 4321 in the purse. Once the event
+// loop runs it writes a byte to `ready_fd`; with `busy`, a handler then sleeps 400 ms and only
+// then sets the purse to 777.
+[[noreturn]] void child_game(const fs::path& data_dir, int ready_fd, bool busy) {
+    block_quit_signals();
+    static int argc = 1;
+    static char name[] = "verusora";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    set_up_application(game_dir);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QtPlatform platform(true);
+    Game g(platform, game_dir, 1);
+    g.data_dir = data_dir;
+    seed_save(g.files());
+    GameView view(g, true);
+    platform.attach(g, view);
+    QuitSignals quit(g, view);
+    start_up(g);
+    fire(g, g.form.Button39, Event::click);
+    g.state.money = 4321;
+    view.sync();
+    QTimer::singleShot(0, [&] {
+        (void)::write(ready_fd, "r", 1);
+        if (busy)
+            run_handler(g, [&] {
+                g.platform.sleep(400);
+                g.state.money = 777;
+            });
+    });
+    std::fflush(nullptr);
+    _exit(QApplication::exec());
+}
+
+struct ChildRun {
+    std::optional<int> status;
+    double seconds = 0; // from the signal to the end
+};
+
+ChildRun signal_child_game(const fs::path& data_dir, int sig, bool busy) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        child_game(data_dir, fds[1], busy);
+    }
+    close(fds[1]);
+    char c = 0;
+    bool ready = read(fds[0], &c, 1) == 1;
+    close(fds[0]);
+    if (!ready) return {test::wait_for_exit(pid, 1), 0};
+    auto t0 = std::chrono::steady_clock::now();
+    kill(pid, sig);
+    ChildRun r;
+    r.status = test::wait_for_exit(pid, 20);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return r;
+}
+
+class QuitSignal : public ::testing::TestWithParam<int> {};
+
+// A goodbye box would wait for a click that never comes: the child would not end.
+TEST_P(QuitSignal, OnTheMapAutoSavesAndExitsWithoutABox) {
+    test::ScratchHome home;
+    ChildRun r = signal_child_game(home.data() / "verusora", GetParam(), false);
+    ASSERT_TRUE(r.status) << "still running after the signal";
+    EXPECT_EQ(*r.status, 0);
+    EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "4321");
+    EXPECT_TRUE(fs::exists(home.data() / "verusora" / "投稿用.txt"));
+    std::printf("signal %d: ended %.3f s after it\n", GetParam(), r.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
+TEST(QuitSignalDuringAHandler, WaitsForTheHandlerToReturn) {
+    test::ScratchHome home;
+    ChildRun r = signal_child_game(home.data() / "verusora", SIGTERM, true);
+    ASSERT_TRUE(r.status);
+    EXPECT_EQ(*r.status, 0);
+    EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "777");
+}
+
+// The built executable itself: the first start seeds the data folder from the shipped
+// record and takes the lock; SIGTERM on the title ends it, saving nothing, the lock gone.
+TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
+    test::ScratchHome home;
+    const fs::path data = home.data() / "verusora";
+    const std::string exe = (game_dir / "verusora").string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ), 0);
+    // The lock comes after the seed. The signals are blocked from main()'s first line, so one
+    // sent before the event loop runs waits for it.
+    ASSERT_TRUE(test::wait_for_file(data / "verusora.lock", 60));
+    kill(pid, SIGTERM);
+    std::optional<int> status = test::wait_for_exit(pid, 20);
+    ASSERT_TRUE(status) << "still running after SIGTERM";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(read_file_bytes(data / "10.wav"), read_file_bytes(game_dir / "dat" / "10.wav"));
+    EXPECT_FALSE(fs::exists(data / "verusora.lock"));
+    EXPECT_FALSE(fs::exists(data / "投稿用.txt"));
+}
+
+} // namespace
+} // namespace verusora
