@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 
 int main(int argc, char** argv) {
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path save_dir = game.files().save.parent_path();
     verusora::SaveLock lock(save_dir);
     if (lock.taken()) {
+        std::fprintf(stderr, "verusora: another game plays on the save in %s\n", save_dir.c_str());
+        verusora::unblock_quit_signals();
         platform.error("このセーブデータでは、もう一つのゲームが遊ばれています。\r"
                        "そちらを終了してから起動してください。\r（" +
                        save_dir.string() + "）");

@@ -32,6 +32,11 @@ void block_quit_signals() {
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+void unblock_quit_signals() {
+    sigset_t set = quit_set();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
 QuitSignals::QuitSignals(Game& g, GameView& view) : g_(g), view_(view) {
     sigset_t set = quit_set();
     fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);

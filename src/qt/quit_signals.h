@@ -18,6 +18,9 @@ class GameView;
 // Blocks the three signals so that only the signalfd sees them, and tells SDL to install no
 // handlers of its own. Call first in main(), before any thread starts: threads inherit the mask.
 void block_quit_signals();
+// Gives the three signals back their default (the process ends), for a game that stops before
+// it plays and has nothing to save.
+void unblock_quit_signals();
 
 class QuitSignals : public QObject {
   public:

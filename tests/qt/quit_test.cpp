@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -113,15 +114,42 @@ TEST(QuitSignalDuringAHandler, WaitsForTheHandlerToReturn) {
     EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "777");
 }
 
-// The built executable itself: the first start seeds the data folder from the shipped
-// record and takes the lock; SIGTERM on the title ends it, saving nothing, the lock gone.
+// The built executable, its standard error into `err_fd` when given.
+pid_t spawn_game(int err_fd = -1) {
+    const std::string exe = (game_dir / "verusora").string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// Reads the pipe until `text` has come, the pipe ends, or `seconds` pass.
+bool wait_for_output(int fd, const std::string& text, double seconds) {
+    std::string seen;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (seen.find(text) == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (std::chrono::steady_clock::now() > end || poll(&p, 1, 50) < 0) return false;
+        if (!(p.revents & (POLLIN | POLLHUP))) continue;
+        char buf[512];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) return false;
+        seen.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The first start seeds the data folder from the shipped record and takes the lock; SIGTERM
+// on the title ends it, saving nothing, the lock gone.
 TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
     test::ScratchHome home;
     const fs::path data = home.data() / "verusora";
-    const std::string exe = (game_dir / "verusora").string();
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), nullptr, nullptr, argv, environ), 0);
+    pid_t pid = spawn_game();
+    ASSERT_GT(pid, 0);
     // The lock comes after the seed. The signals are blocked from main()'s first line, so one
     // sent before the event loop runs waits for it.
     ASSERT_TRUE(test::wait_for_file(data / "verusora.lock", 60));
@@ -132,6 +160,29 @@ TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
     EXPECT_EQ(read_file_bytes(data / "10.wav"), read_file_bytes(game_dir / "dat" / "10.wav"));
     EXPECT_FALSE(fs::exists(data / "verusora.lock"));
     EXPECT_FALSE(fs::exists(data / "投稿用.txt"));
+}
+
+// A second start on the same save stops at its box before it plays: a signal then ends it
+// outright, where a game that played would have closed with status 0.
+TEST(GameExecutable, ASecondStartOnTheSameSaveStopsAtItsBox) {
+    test::ScratchHome home;
+    const fs::path data = home.data() / "verusora";
+    pid_t first = spawn_game();
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(test::wait_for_file(data / "verusora.lock", 60));
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    pid_t second = spawn_game(err[1]);
+    close(err[1]);
+    ASSERT_GT(second, 0);
+    bool told = wait_for_output(err[0], "another game plays on the save", 60);
+    close(err[0]);
+    kill(second, SIGTERM);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(test::wait_for_exit(second, 20), 128 + SIGTERM);
+    EXPECT_TRUE(fs::exists(data / "verusora.lock"));
+    kill(first, SIGTERM);
+    EXPECT_EQ(test::wait_for_exit(first, 20), 0);
 }
 
 } // namespace
