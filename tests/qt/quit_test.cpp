@@ -143,16 +143,25 @@ bool wait_for_output(int fd, const std::string& text, double seconds) {
     return true;
 }
 
+// Starts the executable and waits till it has seeded the data folder and taken the lock. The
+// signals are blocked from main()'s first line, so one sent before the event loop runs waits
+// for it.
+pid_t start_game(const fs::path& data) {
+    pid_t pid = spawn_game();
+    if (pid > 0 && !test::wait_for_file(data / "verusora.lock", 60)) {
+        test::wait_for_exit(pid, 0);
+        return -1;
+    }
+    return pid;
+}
+
 // The first start seeds the data folder from the shipped record and takes the lock; SIGTERM
 // on the title ends it, saving nothing, the lock gone.
 TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
     test::ScratchHome home;
     const fs::path data = home.data() / "verusora";
-    pid_t pid = spawn_game();
+    pid_t pid = start_game(data);
     ASSERT_GT(pid, 0);
-    // The lock comes after the seed. The signals are blocked from main()'s first line, so one
-    // sent before the event loop runs waits for it.
-    ASSERT_TRUE(test::wait_for_file(data / "verusora.lock", 60));
     kill(pid, SIGTERM);
     std::optional<int> status = test::wait_for_exit(pid, 20);
     ASSERT_TRUE(status) << "still running after SIGTERM";
@@ -167,9 +176,8 @@ TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
 TEST(GameExecutable, ASecondStartOnTheSameSaveStopsAtItsBox) {
     test::ScratchHome home;
     const fs::path data = home.data() / "verusora";
-    pid_t first = spawn_game();
+    pid_t first = start_game(data);
     ASSERT_GT(first, 0);
-    ASSERT_TRUE(test::wait_for_file(data / "verusora.lock", 60));
     int err[2];
     ASSERT_EQ(pipe(err), 0);
     pid_t second = spawn_game(err[1]);
