@@ -72,6 +72,21 @@ TEST_F(QtPlatformTest, ConfirmAnswersWithTheButtonPressed) {
     }
 }
 
+// Enter on the box takes its default: Yes for a plain question, No where Yes loses something.
+TEST_F(QtPlatformTest, EnterTakesTheDefaultAnswer) {
+    for (bool default_no : {false, true}) {
+        QTimer::singleShot(50, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("ヴェル・ソラ・Ｍ"));
+            box->defaultButton()->click();
+        });
+        bool yes = default_no ? platform.confirm_default_no("終了しますか？")
+                              : platform.confirm("終了しますか？");
+        EXPECT_EQ(yes, !default_no);
+    }
+}
+
 TEST_F(QtPlatformTest, DrawTextPaintsThePictureInTheFontColour) {
     Picture pic;
     pic.resize(100, 40, 0x000000);
