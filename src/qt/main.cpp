@@ -1,6 +1,6 @@
 // The game: the two windows of the model on the desktop, started and run until closed.
 //
-//   verusora [--portable]
+//   verusora [--portable] [--record FILE | --no-record]
 //
 // The player's save and score report live in the user's data folder, or with --portable (or
 // a file named `portable` in the game folder) in the game folder itself.
@@ -10,6 +10,8 @@
 #include "qt/player_data.h"
 #include "qt/qt_platform.h"
 #include "qt/quit_signals.h"
+#include "qt/recording_setup.h"
+#include "script/platform_tap.h"
 #include "shell/game.h"
 #include "shell/start_up.h"
 #include "state/file_error.h"
@@ -30,11 +32,13 @@ int main(int argc, char** argv) {
     // The window closes through the game's own close handler, never by itself.
     QApplication::setQuitOnLastWindowClosed(false);
     const bool portable = QCoreApplication::arguments().contains(QStringLiteral("--portable"));
+    // Within the range a script's `seed` takes, so that a recording can name it.
     const auto seed =
-        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) >> 1;
 
     verusora::QtPlatform platform(true);
-    verusora::Game game(platform, game_dir, seed);
+    verusora::script::PlatformTap tap(platform);
+    verusora::Game game(tap, game_dir, seed);
     game.data_dir = verusora::choose_data_dir(game_dir, portable);
     try {
         if (!game.data_dir.empty()) verusora::seed_save(game.files());
@@ -51,12 +55,18 @@ int main(int argc, char** argv) {
                        save_dir.string() + "）");
         return 1;
     }
+    // Beside the player's data: the data folder, or the game folder of a portable game.
+    const std::filesystem::path recordings =
+        (game.data_dir.empty() ? game_dir : game.data_dir) / "recordings";
+    auto recording = verusora::start_recording(game, tap, QCoreApplication::arguments(), recordings,
+                                               game.files().save, seed);
 
     verusora::GameView view(game, true);
     platform.attach(game, view);
     verusora::QuitSignals quit_signals(game, view);
     verusora::start_up(game);
     view.sync();
-    if (game.closed) return 0;
-    return QApplication::exec();
+    int status = game.closed ? 0 : QApplication::exec();
+    if (recording) recording->finish();
+    return status;
 }

@@ -1,7 +1,9 @@
 // verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario
-// script against the game without a display; standard input when SCRIPT is absent.
+// script against the game without a display; standard input when SCRIPT is absent. --replay
+// FILE plays a recorded game back and compares its end with the recorded state.
 #include "qt/shot.h"
 #include "script/driver.h"
+#include "script/replay.h"
 #include "state/game_files.h"
 
 #include <fstream>
@@ -15,6 +17,7 @@ namespace {
 int usage(const std::string& why) {
     std::cerr << "verusora-script: " << why << "\n"
               << "usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]\n"
+              << "       verusora-script [--game-dir DIR] --replay RECORDING\n"
               << "  --data-dir DIR: the save and score report in DIR (seeded from the game\n"
               << "                  folder's dat/10.wav) instead of the game folder\n";
     return 2;
@@ -33,7 +36,7 @@ int main(int argc, char** argv) {
     verusora::script::Options options;
     options.game_dir = verusora::game_folder_of(own_folder());
     options.shot_hook = verusora::save_window_png;
-    std::string script_file;
+    std::string script_file, recording;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--game-dir" || a == "--data-dir" || a == "--shots") {
@@ -41,11 +44,21 @@ int main(int argc, char** argv) {
             (a == "--game-dir"   ? options.game_dir
              : a == "--data-dir" ? options.data_dir
                                  : options.shots_dir) = argv[++i];
+        } else if (a == "--replay") {
+            if (i + 1 == argc) return usage(a + " needs a recording");
+            recording = argv[++i];
         } else if (a.starts_with("--") || !script_file.empty()) {
             return usage("unexpected argument " + a);
         } else {
             script_file = a;
         }
+    }
+
+    if (!recording.empty()) {
+        if (!script_file.empty()) return usage("a replay takes no script");
+        if (!options.data_dir.empty())
+            return usage("a replay plays on a scratch folder of its own");
+        return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
     }
 
     std::string text;
