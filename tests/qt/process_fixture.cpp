@@ -21,6 +21,7 @@ ScratchHome::ScratchHome() {
     fs::remove_all(path_);
     fs::create_directories(path_ / "config");
     fs::create_directories(path_ / "data");
+    fs::permissions(path_, fs::perms::owner_all); // as a runtime folder must be
     setenv("HOME", path_.c_str(), 1);
     setenv("XDG_DATA_HOME", data().c_str(), 1);
     setenv("XDG_CONFIG_HOME", (path_ / "config").c_str(), 1);

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
@@ -114,10 +115,10 @@ TEST(QuitSignalDuringAHandler, WaitsForTheHandlerToReturn) {
     EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "777");
 }
 
-// The built executable, its standard error into `err_fd` when given.
-pid_t spawn_game(int err_fd = -1) {
-    const std::string exe = (game_dir / "verusora").string();
-    char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+// The built executable (or the one in `folder`), its standard error into `err_fd` when given.
+pid_t spawn_game(int err_fd = -1, const fs::path& folder = game_dir, const char* arg = nullptr) {
+    const std::string exe = (folder / "verusora").string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(arg), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
@@ -169,6 +170,30 @@ TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
     EXPECT_EQ(read_file_bytes(data / "10.wav"), read_file_bytes(game_dir / "dat" / "10.wav"));
     EXPECT_FALSE(fs::exists(data / "verusora.lock"));
     EXPECT_FALSE(fs::exists(data / "投稿用.txt"));
+}
+
+// A portable game keeps its lock (and save) in its own dat/ and leaves the data folder alone,
+// whether a `portable` file or --portable says so.
+TEST(GameExecutable, PortableGamePlaysInItsOwnFolder) {
+    test::ScratchHome home;
+    const fs::path game = home.path() / "game";
+    fs::create_directories(game);
+    fs::copy(game_dir / "dat", game / "dat", fs::copy_options::recursive);
+    fs::copy(game_dir / "cg", game / "cg", fs::copy_options::recursive);
+    fs::copy_file(game_dir / "verusora", game / "verusora");
+    for (bool by_file : {true, false}) {
+        SCOPED_TRACE(by_file ? "portable file" : "--portable");
+        if (by_file)
+            std::ofstream(game / "portable").put('\n');
+        else
+            fs::remove(game / "portable");
+        pid_t pid = spawn_game(-1, game, by_file ? nullptr : "--portable");
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(test::wait_for_file(game / "dat" / "verusora.lock", 60));
+        kill(pid, SIGTERM);
+        EXPECT_EQ(test::wait_for_exit(pid, 20), 0);
+        EXPECT_FALSE(fs::exists(home.data() / "verusora"));
+    }
 }
 
 // A second start on the same save stops at its box before it plays: a signal then ends it
