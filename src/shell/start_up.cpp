@@ -97,7 +97,11 @@ void create_main_window(Game& g) {
     ++f.version;
     play_music(g, "claping.mid");
     f.point_add_l.set_caption("");
-    f.save_path_l.set_caption("セーブファイル：" + g.files().save.string());
+    // The save and, relative to it, where the recordings of play go: one line of the help.
+    const GameFiles files = g.files();
+    f.save_path_l.set_caption(
+        "セーブ：" + files.save.string() + "（記録：" +
+        files.recordings().lexically_relative(files.save.parent_path()).string() + "/）");
     g.state.extra_enemy_rate = 30;
 }
 

@@ -79,10 +79,17 @@ TEST(Events, ClosingOnTheTitleSavesNothingElsewhereSaves) {
     std::filesystem::remove_all(g.game_dir);
 }
 
-TEST(StartUp, HelpPanelNamesTheSaveFile) {
+TEST(StartUp, HelpPanelNamesTheSaveFileAndTheRecordings) {
     test::GameFixture fx;
     Game& g = *fx.game;
     g.data_dir = "/nonexistent/verusora";
     start_up(g);
-    EXPECT_EQ(g.form.save_path_l.caption, "セーブファイル：/nonexistent/verusora/10.wav");
+    EXPECT_EQ(g.form.save_path_l.caption,
+              "セーブ：/nonexistent/verusora/10.wav（記録：recordings/）");
+
+    // A portable game: the save in dat/, the recordings beside the program.
+    g.data_dir.clear();
+    start_up(g);
+    EXPECT_EQ(g.form.save_path_l.caption,
+              "セーブ：" + (g.game_dir / "dat" / "10.wav").string() + "（記録：../recordings/）");
 }
