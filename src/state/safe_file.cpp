@@ -176,6 +176,12 @@ std::string read_file_bytes(const std::filesystem::path& file, std::size_t limit
     return bytes;
 }
 
+bool is_bounded_regular_file(const std::filesystem::path& file, std::size_t limit) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           static_cast<uintmax_t>(st.st_size) <= limit;
+}
+
 void write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
                            const std::function<void()>& before_commit,
                            const std::filesystem::path& backup) {

@@ -18,6 +18,10 @@ inline constexpr std::size_t max_text_file_bytes = 4u << 20;
 std::string read_file_bytes(const std::filesystem::path& file,
                             std::size_t limit = max_text_file_bytes);
 
+// True when the file is a regular file (after links) of at most `limit` bytes: for files that
+// a library opens by name (sounds, music), so that a FIFO or a device never reaches it.
+bool is_bounded_regular_file(const std::filesystem::path& file, std::size_t limit);
+
 // Replaces the file: the bytes go to a new, uniquely named temporary file in the same folder
 // (never through a link), are synced, and the temporary file is renamed over the target, the
 // folder synced after. The target keeps its permissions; a target without any write permission
