@@ -1,6 +1,8 @@
-// One status refresh on a mid-game state (it runs every 10 ms while the game is idle).
+// One status refresh on a mid-game state (it runs every 10 ms while the game is idle), and
+// typing out a long message.
 
 #include "shell/game.h"
+#include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/load.h"
 
@@ -62,3 +64,16 @@ BENCHMARK(status_refresh_bench)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 BENCHMARK_MAIN();
+
+// One message typed out, the length of a hero name edited into a save (CP932 bytes): each
+// step adds only its own bytes, so the time grows with the length, not with its square.
+void show_message_bench(benchmark::State& st) {
+    QuietPlatform platform;
+    auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
+    g->state.message_delay_ms = 0;
+    std::string text;
+    for (int64_t i = 0; i < st.range(0) / 2; ++i) text += "あ";
+    for (auto _ : st) show_message(*g, text);
+    st.SetBytesProcessed(st.iterations() * st.range(0));
+}
+BENCHMARK(show_message_bench)->Arg(32 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
