@@ -208,14 +208,19 @@ void write_file_atomically(const std::filesystem::path& file, const std::string&
 void remove_stale_temp_files(const std::filesystem::path& file) {
     const std::string fixed = file.filename().string() + ".tmp";
     const std::string prefix = temp_prefix(file);
+    // A fresh temporary file may be another game's save in flight: only old ones are stale.
+    const auto stale_before = std::chrono::system_clock::now() - std::chrono::minutes(1);
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder_of(file), ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name != fixed && name.rfind(prefix, 0) != 0) continue;
+        bool own = name.rfind(prefix, 0) == 0;
+        if (name != fixed && !own) continue;
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
-            ::unlink(it->path().c_str());
+        if (::lstat(it->path().c_str(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+            continue;
+        if (own && std::chrono::system_clock::from_time_t(st.st_mtime) > stale_before) continue;
+        ::unlink(it->path().c_str());
     }
 }
 

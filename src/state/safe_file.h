@@ -32,8 +32,9 @@ void write_file_atomically(const std::filesystem::path& file, const std::string&
                            const std::function<void()>& before_commit = {},
                            const std::filesystem::path& backup = {});
 
-// Removes the temporary files a crash left beside `file` (its own name pattern only; links
-// are removed, never followed). Errors are ignored: a leftover only takes room.
+// Removes the temporary files a crash left beside `file`: its own name pattern only, and only
+// those older than a minute (a fresh one may be another game's save in flight); links are
+// removed, never followed. Errors are ignored: a leftover only takes room.
 void remove_stale_temp_files(const std::filesystem::path& file);
 
 } // namespace verusora

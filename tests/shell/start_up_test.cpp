@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <new>
 #include <stdexcept>
@@ -114,8 +115,12 @@ TEST(Events, EveryErrorAHandlerThrowsBecomesAnErrorBox) {
 TEST(StartUp, ClearsTheTemporaryFilesACrashLeft) {
     test::RecordingPlatform platform;
     test::ScratchGameDir dir;
-    for (const char* name : {"10.wav.tmp", "10.wav.tmp-stale1", "10.wav.bak.tmp-stale2"})
+    for (const char* name : {"10.wav.tmp", "10.wav.tmp-stale1", "10.wav.bak.tmp-stale2"}) {
         std::ofstream(dir.path() / "dat" / name) << "x";
+        std::filesystem::last_write_time(dir.path() / "dat" / name,
+                                         std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::hours(1));
+    }
     Game g(platform, dir.path(), 1);
     start_up(g);
     for (const char* name : {"10.wav.tmp", "10.wav.tmp-stale1", "10.wav.bak.tmp-stale2"})

@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace verusora;
+using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -95,15 +99,22 @@ TEST(WriteFileAtomically, AFolderAtTheOldTempNameStopsTheSave) {
     EXPECT_EQ(test::file_text(file), "old");
 }
 
-TEST(RemoveStaleTempFiles, RemovesOnlyTheFilesOwnPatternAndNeverFollowsALink) {
+// Only a crash's leftovers go: the file's own pattern, old enough not to be another game's
+// save in flight.
+TEST(RemoveStaleTempFiles, RemovesOnlyOldFilesOfItsOwnPatternAndNeverFollowsALink) {
     test::TempDir dir;
     fs::path file = dir.dat() / "10.wav", victim = dir.path() / "victim";
     put(victim, "keep me");
-    for (const char* name : {"10.wav", "10.wav.tmp", "10.wav.tmp-a1b2c3", "10.wav.bak", "10.wavx"})
+    for (const char* name :
+         {"10.wav", "10.wav.tmp", "10.wav.tmp-a1b2c3", "10.wav.tmp-fresh", "10.wav.bak", "10.wavx"})
         put(dir.dat() / name, "x");
+    fs::last_write_time(dir.dat() / "10.wav.tmp-a1b2c3", fs::file_time_type::clock::now() - 1h);
     fs::create_symlink(victim, dir.dat() / "10.wav.tmp-link");
+    struct timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    ::utimensat(AT_FDCWD, (dir.dat() / "10.wav.tmp-link").c_str(), old, AT_SYMLINK_NOFOLLOW);
     remove_stale_temp_files(file);
-    EXPECT_EQ(names_in(dir.dat()), (std::set<std::string>{"10.wav", "10.wav.bak", "10.wavx"}));
+    EXPECT_EQ(names_in(dir.dat()),
+              (std::set<std::string>{"10.wav", "10.wav.tmp-fresh", "10.wav.bak", "10.wavx"}));
     EXPECT_EQ(test::file_text(victim), "keep me");
 }
 
