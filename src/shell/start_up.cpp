@@ -81,7 +81,7 @@ void create_main_window(Game& g) {
     MainForm& f = g.form;
     bool loaded = false;
     run_guarded(g, [&] {
-        load_game(g.state, g.tables, g.game_dir, g.random);
+        load_game(g.state, g.tables, g.files(), g.random);
         loaded = true;
     });
     if (!loaded) return;
@@ -99,13 +99,14 @@ void create_main_window(Game& g) {
     ++f.version;
     play_music(g, "claping.mid");
     f.point_add_l.set_caption("");
+    f.save_path_l.set_caption("セーブファイル：" + g.files().save.string());
     g.state.extra_enemy_rate = 30;
 }
 
 } // namespace
 
 void start_up(Game& g) {
-    remove_stale_save_temps(g.game_dir);
+    remove_stale_save_temps(g.files());
     // Whatever fails in the creation step ends it with the error box, as a failed load does.
     run_guarded(g, [&] { create_main_window(g); });
     g.form.set_visible(true);

@@ -67,16 +67,15 @@ void write_save_file(GameState& s, const std::filesystem::path& file,
     write_file_atomically(file, save_record_bytes(s), before_commit, backup);
 }
 
-void save_game(GameState& s, const Tables& t, const std::filesystem::path& game_dir) {
-    write_save_file(s, save_file_path(game_dir));
-    write_score_report(s, t, game_dir);
+void save_game(GameState& s, const Tables& t, const GameFiles& files) {
+    write_save_file(s, files.save);
+    write_score_report(s, t, files.report);
 }
 
-void remove_stale_save_temps(const std::filesystem::path& game_dir) {
-    std::filesystem::path save = save_file_path(game_dir);
-    remove_stale_temp_files(save);
-    remove_stale_temp_files(save_backup_path(save));
-    remove_stale_temp_files(score_report_path(game_dir));
+void remove_stale_save_temps(const GameFiles& files) {
+    remove_stale_temp_files(files.save);
+    remove_stale_temp_files(save_backup_path(files.save));
+    remove_stale_temp_files(files.report);
 }
 
 void new_game_record(GameState& s, Random& random) {

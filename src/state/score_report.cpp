@@ -113,14 +113,10 @@ std::vector<std::string> score_report_lines(GameState& s, const Tables& t) {
     };
 }
 
-std::filesystem::path score_report_path(const std::filesystem::path& game_dir) {
-    return game_dir / "投稿用.txt";
-}
-
-void write_score_report(GameState& s, const Tables& t, const std::filesystem::path& game_dir) {
+void write_score_report(GameState& s, const Tables& t, const std::filesystem::path& file) {
     TextWriter out;
     for (const std::string& line : score_report_lines(s, t)) out.write_line(line);
-    write_file_atomically(score_report_path(game_dir), out.bytes());
+    write_file_atomically(file, out.bytes());
 }
 
 } // namespace verusora

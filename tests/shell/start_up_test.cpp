@@ -127,3 +127,11 @@ TEST(StartUp, ClearsTheTemporaryFilesACrashLeft) {
         EXPECT_FALSE(std::filesystem::exists(dir.path() / "dat" / name)) << name;
     EXPECT_TRUE(platform.boxes.empty());
 }
+
+TEST(StartUp, HelpPanelNamesTheSaveFile) {
+    test::GameFixture fx;
+    Game& g = *fx.game;
+    g.data_dir = "/nonexistent/verusora";
+    start_up(g);
+    EXPECT_EQ(g.form.save_path_l.caption, "セーブファイル：/nonexistent/verusora/10.wav");
+}
