@@ -5,6 +5,7 @@
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/load.h"
+#include "title/story.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,3 +78,20 @@ void show_message_bench(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * st.range(0));
 }
 BENCHMARK(show_message_bench)->Arg(32 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
+
+// One story page typed out (CP932 bytes), two bytes a step drawn into the page picture.
+void story_page_bench(benchmark::State& st) {
+    QuietPlatform platform;
+    auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
+    std::string page;
+    for (int64_t i = 0; i < st.range(0) / 2; ++i) page += "あ";
+    g->form2.set_visible(true);
+    for (auto _ : st) {
+        g->story.entries[0] = {0, page};
+        g->story.position = 0;
+        g->story.typed = 0;
+        story_step(*g);
+    }
+    st.SetBytesProcessed(st.iterations() * st.range(0));
+}
+BENCHMARK(story_page_bench)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
