@@ -20,7 +20,6 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -193,19 +192,16 @@ void start(const Options& o) {
 const char* into_dungeon = "start\nanswer yes\nrand 42\nclick Button1\nclick Button65\n"
                            "answer yes\nrand 17\nclick Button63\nwait 10\nclick map2\n";
 
-std::string walking(int steps) {
-    std::ostringstream s;
+void walking(std::ostream& s, int steps) {
     s << into_dungeon;
     for (int i = 0; i < steps; ++i) {
         if (i % 20 == 0) s << "set dungeon_distance 1\nset lifespan 150\n";
         s << "rand 30\nclick Button27\n"; // a quiet step
     }
     s << "expect visible danjyon_box\n";
-    return s.str();
 }
 
-std::string fighting(int rounds) {
-    std::ostringstream s;
+void fighting(std::ostream& s, int rounds) {
     s << into_dungeon << "rand 1 5 4 4 0 5 0 2 0 3 7\nclick Button27\n"; // ポルカ appears
     for (int i = 0; i < rounds; ++i) {
         if (i % 10 == 0) s << "set slot 1 hp 30000\nset slot 1 max_hp 30000\n";
@@ -213,7 +209,6 @@ std::string fighting(int rounds) {
         s << "set hero_hp 60\nclick w1_b\nclick w1\nclick e1\n";
     }
     s << "expect visible battle_box\n";
-    return s.str();
 }
 
 struct GameCopy {
@@ -224,11 +219,17 @@ struct GameCopy {
     }
 };
 
-// Runs the driver on a script; its CPU time and peak memory.
-Ended drive(const std::string& script) {
+using Script = std::function<void(std::ostream&)>;
+
+// Runs the driver on a script; its CPU time and peak memory. The script goes straight to its
+// file: a spawned child counts its parent's memory until it starts the driver.
+Ended drive(const Script& script) {
     GameCopy game;
     fs::path file = game.scratch.dir / "script.vs";
-    std::ofstream(file) << script;
+    {
+        std::ofstream out(file);
+        script(out);
+    }
     Ended e = wait_for(spawn(
         {GAME_DIR "/verusora-script", "--game-dir", game.scratch.dir.string(), file.string()}, {}));
     if (e.status != 0) {
@@ -242,10 +243,12 @@ Ended drive(const std::string& script) {
 void driver(const Options& o) {
     std::vector<double> steps, rounds;
     for (int r = 0; r < o.runs; ++r) {
-        double none = drive(walking(0)).cpu_ms;
-        steps.push_back(o.steps / ((drive(walking(o.steps)).cpu_ms - none) / 1e3));
-        double met = drive(fighting(0)).cpu_ms;
-        rounds.push_back(o.rounds / ((drive(fighting(o.rounds)).cpu_ms - met) / 1e3));
+        auto walk = [](int n) { return [n](std::ostream& s) { walking(s, n); }; };
+        auto fight = [](int n) { return [n](std::ostream& s) { fighting(s, n); }; };
+        double none = drive(walk(0)).cpu_ms;
+        steps.push_back(o.steps / ((drive(walk(o.steps)).cpu_ms - none) / 1e3));
+        double met = drive(fight(0)).cpu_ms;
+        rounds.push_back(o.rounds / ((drive(fight(o.rounds)).cpu_ms - met) / 1e3));
     }
     row("Headless driver, dungeon steps per CPU second", show(spread(steps), 0), "≥ 40000");
     row("Headless driver, battle rounds per CPU second", show(spread(rounds), 0), "≥ 30000");
@@ -254,8 +257,8 @@ void driver(const Options& o) {
 void memory(const Options& o) {
     std::vector<double> small, large;
     for (int r = 0; r < o.runs; ++r) {
-        small.push_back(drive(fighting(20000)).max_rss_mib);
-        large.push_back(drive(fighting(o.memory_rounds)).max_rss_mib);
+        small.push_back(drive([](std::ostream& s) { fighting(s, 20000); }).max_rss_mib);
+        large.push_back(drive([&](std::ostream& s) { fighting(s, o.memory_rounds); }).max_rss_mib);
     }
     row("Driver peak memory, MiB: 20000 rounds / " + std::to_string(o.memory_rounds) + " rounds",
         show(spread(small), 1) + " / " + show(spread(large), 1), "flat, < 100 at 1000000");

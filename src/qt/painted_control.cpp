@@ -30,6 +30,7 @@ void PaintedControl::rebuild_image() {
     if (image_.width() != pic.width || image_.height() != pic.height ||
         image_.format() != QImage::Format_RGB32)
         image_ = QImage(pic.width, pic.height, QImage::Format_RGB32);
+    if (image_.isNull()) return; // out of memory: show nothing rather than write nowhere
     const uint32_t* pixels = pic.data();
     for (int y = 0; y < pic.height; ++y) {
         auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
@@ -39,6 +40,7 @@ void PaintedControl::rebuild_image() {
     if (control_.transparent) {
         // The bottom-left pixel's colour is the see-through one.
         image_ = image_.convertToFormat(QImage::Format_ARGB32);
+        if (image_.isNull()) return;
         const QRgb key = image_.pixel(0, pic.height - 1);
         for (int y = 0; y < pic.height; ++y) {
             auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));

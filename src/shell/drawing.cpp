@@ -1,18 +1,42 @@
 #include "shell/drawing.h"
 
 #include "shell/stb_image.h"
+#include "state/file_error.h"
+#include "state/safe_file.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace verusora {
 
+namespace {
+
+// A picture file's bytes and its size, when it is one worth decoding.
+bool read_bitmap_file(const std::filesystem::path& file, std::string& bytes, int& w, int& h) {
+    try {
+        bytes = read_file_bytes(file, max_picture_file_bytes);
+    } catch (const file_error&) {
+        return false; // a missing, odd or oversized file is ignored like any unreadable picture
+    }
+    auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    int n = 0;
+    // The header is checked before anything is decoded: it may claim any size.
+    return stbi_info_from_memory(raw, static_cast<int>(bytes.size()), &w, &h, &n) && w >= 1 &&
+           h >= 1 && w <= max_picture_side && h <= max_picture_side;
+}
+
+} // namespace
+
 bool load_bitmap(const std::filesystem::path& file, Picture& out) {
+    std::string bytes;
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
+    if (!read_bitmap_file(file, bytes, w, h)) return false;
+    auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    int len = static_cast<int>(bytes.size());
+    unsigned char* data = stbi_load_from_memory(raw, len, &w, &h, &n, 3);
     if (!data) return false;
     out.resize(w, h);
-    for (int i = 0; i < w * h; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i)
         out.pixels[i] =
             uint32_t{data[3 * i]} << 16 | uint32_t{data[3 * i + 1]} << 8 | data[3 * i + 2];
     stbi_image_free(data);
@@ -24,8 +48,8 @@ bool load_picture_later(Game& g, Control& c, const std::string& file, LaterLoads
     if (it == loads.files.end()) {
         LaterLoads::File f;
         const std::filesystem::path path = g.cg_path(file);
-        int n = 0;
-        if (stbi_info(path.c_str(), &f.width, &f.height, &n) && f.width > 0 && f.height > 0) {
+        std::string bytes;
+        if (read_bitmap_file(path, bytes, f.width, f.height)) {
             f.pixels = std::make_shared<PendingPixels>();
             f.pixels->decode = [path] {
                 Picture p;

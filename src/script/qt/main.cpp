@@ -1,22 +1,24 @@
-// verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario script against the
-// game without a display; standard input when SCRIPT is absent. --replay FILE plays a recorded
-// game back and compares its end with the recorded state.
+// verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario
+// script against the game without a display; standard input when SCRIPT is absent. --replay
+// FILE plays a recorded game back and compares its end with the recorded state.
 #include "qt/shot.h"
 #include "script/driver.h"
 #include "script/replay.h"
+#include "state/game_files.h"
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 namespace {
 
 int usage(const std::string& why) {
     std::cerr << "verusora-script: " << why << "\n"
-              << "usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]\n"
-              << "       verusora-script [--game-dir DIR] --replay RECORDING\n";
+              << "usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]\n"
+              << "       verusora-script [--game-dir DIR] --replay RECORDING\n"
+              << "  --data-dir DIR: the save and score report in DIR (seeded from the game\n"
+              << "                  folder's dat/10.wav) instead of the game folder\n";
     return 2;
 }
 
@@ -31,14 +33,16 @@ std::filesystem::path own_folder() {
 
 int main(int argc, char** argv) {
     verusora::script::Options options;
-    options.game_dir = own_folder();
+    options.game_dir = verusora::game_folder_of(own_folder());
     options.shot_hook = verusora::save_window_png;
     std::string script_file, recording;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--game-dir" || a == "--shots") {
+        if (a == "--game-dir" || a == "--data-dir" || a == "--shots") {
             if (i + 1 == argc) return usage(a + " needs a folder");
-            (a == "--game-dir" ? options.game_dir : options.shots_dir) = argv[++i];
+            (a == "--game-dir"   ? options.game_dir
+             : a == "--data-dir" ? options.data_dir
+                                 : options.shots_dir) = argv[++i];
         } else if (a == "--replay") {
             if (i + 1 == argc) return usage(a + " needs a recording");
             recording = argv[++i];
@@ -51,6 +55,8 @@ int main(int argc, char** argv) {
 
     if (!recording.empty()) {
         if (!script_file.empty()) return usage("a replay takes no script");
+        if (!options.data_dir.empty())
+            return usage("a replay plays on a scratch folder of its own");
         return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
     }
 
@@ -58,11 +64,13 @@ int main(int argc, char** argv) {
     if (script_file.empty()) {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
     } else {
-        std::ifstream in(script_file, std::ios::binary);
+        // Read in one piece: a long script is held once, not twice.
+        std::ifstream in(script_file, std::ios::binary | std::ios::ate);
         if (!in) return usage("cannot read " + script_file);
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
+        text.resize(static_cast<std::size_t>(in.tellg()));
+        in.seekg(0);
+        if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
+            return usage("cannot read " + script_file);
     }
 
     verusora::script::Driver driver(std::move(options), std::cout, std::cerr);
