@@ -120,7 +120,7 @@ void figure_acts(Game& g, int f) {
         break;
     case 8: {
         int32_t up = sat32(3 * int64_t{s.hero_level});
-        s.spirit_value = sat32(int64_t{s.spirit_value} + up);
+        add(s.spirit_value, up);
         status_refresh(g);
         done = "【精霊への呼びかけ】\r↓\r↓\r" + s.hero_name + "の精霊を" + to_string(up) +
                "上昇させた";
@@ -168,7 +168,7 @@ void pet_acts(Game& g) {
     case 3:
     case 4: {
         int32_t n = pet_care_amount(s);
-        s.hero_hp = sat32(int64_t{s.hero_hp} + n);
+        add(s.hero_hp, n);
         s.hero_status = status_none;
         status_refresh(g);
         show_message(g,
@@ -190,7 +190,7 @@ void pet_acts(Game& g) {
     }
     case 7: {
         int32_t n = pet_care_amount(s);
-        s.hero_mp = sat32(int64_t{s.hero_mp} + n);
+        add(s.hero_mp, n);
         status_refresh(g);
         show_message(g, "【首をかしげる】\r↓\r↓\r" + s.hero_name + "のMp" + to_string(n) +
                             "回復させた");

@@ -41,7 +41,7 @@ void decopin(Game& g, int L) {
         d *= 4;
     }
     flick(g, d, "でこぴんは反射された！");
-    s.special_gauge = sat32(int64_t{s.special_gauge} + 1);
+    add(s.special_gauge, 1);
 }
 
 void soldin_decopin(Game& g, int L) {
@@ -110,8 +110,8 @@ void dark_bow(Game& g, int L) {
     int32_t passed = sat32(d);
     damage_enemy(g, passed);
     // The dark pact costs the hero, with no floor on HP.
-    int32_t n = sat32(int64_t{passed} / 5 + 1 + D / 5);
-    s.hero_hp = sat32(int64_t{s.hero_hp} - n);
+    int32_t n = sum32(passed / 5 + 1, D / 5);
+    sub(s.hero_hp, n);
     hurt_flash(g);
     status_refresh(g);
     show_message(g, "暗黒の契約\r････" + std::to_string(n) + "のダメージを受けた");
@@ -126,7 +126,7 @@ void machine(Game& g, int L) {
     }
     int32_t d = sat32(p * L + 5);
     hit_flash(g, g.state.target_slot);
-    target(g).hp = sat32(int64_t{target(g).hp} - d);
+    sub(target(g).hp, d);
     status_refresh(g);
     show_message(g, std::to_string(d) + "ダメージ与えた");
 }
@@ -196,7 +196,7 @@ void slap(Game& g, int L) {
     if (target(g).job == 27) {
         slap_back(g);
         for (int i = 0; i < n; ++i) {
-            s.spirit_value = sat32(int64_t{s.spirit_value} - 1);
+            sub(s.spirit_value, 1);
             int64_t d = g.random(8) + p * L;
             if (g.random(10) == 0)
                 show_message(g, "ミスした");
@@ -205,7 +205,7 @@ void slap(Game& g, int L) {
         }
     } else {
         for (int i = 0; i < n; ++i) {
-            s.spirit_value = sat32(int64_t{s.spirit_value} - 1);
+            sub(s.spirit_value, 1);
             int64_t d = g.random(8) + p * L + s.attr_past;
             if (g.random(10) == 0)
                 show_message(g, "ミスした");
@@ -225,7 +225,7 @@ void slap_kingdom(Game& g) {
         if (target(g).job == 27) {
             slap_back(g);
             for (int i = 0; i < n; ++i) {
-                s.spirit_value = sat32(int64_t{s.spirit_value} - 1);
+                sub(s.spirit_value, 1);
                 int64_t d = blow();
                 if (g.random(10) == 0)
                     show_message(g, "ミスした");
@@ -236,7 +236,7 @@ void slap_kingdom(Game& g) {
             for (int i = 0; i < n; ++i) {
                 int32_t d = sat32(blow());
                 hit_flash(g, s.target_slot);
-                target(g).hp = sat32(int64_t{target(g).hp} - 4 * int64_t{d});
+                sub(target(g).hp, 4 * int64_t{d});
                 status_refresh(g);
                 std::string line = std::to_string(d) + "ダメージ与えた";
                 show_message(g, line + "\r" + line + "\r" + line + "\r" + line);

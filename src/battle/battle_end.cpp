@@ -15,10 +15,6 @@
 namespace verusora {
 namespace {
 
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
-}
-
 void gold(Game& g, int32_t amount, int wait_ms) {
     add(g.state.money, amount);
     show_message(g, "金塊" + std::to_string(amount) + "円を発見した");

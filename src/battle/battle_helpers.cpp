@@ -17,16 +17,12 @@ std::array<int32_t*, 12> attributes(GameState& s) {
 }
 
 void add_to_all_attributes(GameState& s, int32_t n) {
-    for (int32_t* a : attributes(s)) *a = sat32(int64_t{*a} + n);
+    for (int32_t* a : attributes(s)) add(*a, n);
 }
 
 // Lowers a value, a result of 0 or less becoming 1.
 void lower_floor_1(int32_t& v, int64_t by) {
     v = sat32(std::max<int64_t>(int64_t{v} - by, 1));
-}
-
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
 }
 
 } // namespace
@@ -55,7 +51,7 @@ void damage_enemy(Game& g, int32_t amount) {
     hit_flash(g, s.target_slot);
     if (s.target_slot >= 1 && s.target_slot <= 4) {
         EnemySlot& e = s.slot(s.target_slot);
-        e.hp = sat32(int64_t{e.hp} - dealt);
+        sub(e.hp, dealt);
     }
     status_refresh(g);
     show_message(g, std::to_string(dealt) + "ダメージ与えた");
@@ -81,7 +77,7 @@ void damage_hero(Game& g, int32_t amount) {
         break;
     }
     int32_t taken = sat32(std::max<int64_t>(d, 1));
-    s.hero_hp = sat32(int64_t{s.hero_hp} - taken);
+    sub(s.hero_hp, taken);
     hurt_flash(g);
     status_refresh(g);
     show_message(g, std::to_string(taken) + "のダメージを受けた");
@@ -122,7 +118,7 @@ void spirit_use_effect(Game& g) {
         add(s.hero_exp, 2);
         break;
     case 12:
-        s.hero_exp = std::max(sat32(int64_t{s.hero_exp} - 1), 0);
+        s.hero_exp = std::max(sum32(s.hero_exp, -1), 0);
         break;
     case 13:
         add(s.money, g.random(5) + s.money / 20);
@@ -195,7 +191,7 @@ void spirit_use_effect(Game& g) {
         add(s.hero_exp, g.random(2) + 3);
         break;
     case 44:
-        s.hero_exp = std::max(sat32(int64_t{s.hero_exp} - 2), 0);
+        s.hero_exp = std::max(sum32(s.hero_exp, -2), 0);
         break;
     case 45:
         add(s.money, g.random(10) + s.money / 10);
@@ -321,7 +317,7 @@ int32_t power_factor(const Game& g, int t) {
     case 31:
         return S / 5 + 1;
     case 5:
-        return sat32(int64_t{S / 15} + 1 + s.attr_angel);
+        return sum32(S / 15 + 1, s.attr_angel);
     case 6:
         return S / 20 + 1;
     case 32:
@@ -329,9 +325,9 @@ int32_t power_factor(const Game& g, int t) {
     case 7:
         return S / 30 + 1;
     case 8:
-        return sat32(int64_t{S / 20} + 1 + s.attr_love);
+        return sum32(S / 20 + 1, s.attr_love);
     case 9:
-        return sat32(int64_t{S / 20} * level + s.attr_dream);
+        return sum32(int64_t{S / 20} * level, s.attr_dream);
     case 11:
         return S / 30 + 1;
     case 33:

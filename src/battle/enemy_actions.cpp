@@ -62,7 +62,7 @@ bool pay_enemy_mp(Game& g, int slot, int32_t cost) {
 }
 
 void hurt_hero(Game& g, int32_t d) {
-    g.state.hero_hp = sat32(int64_t{g.state.hero_hp} - d);
+    sub(g.state.hero_hp, d);
     hurt_flash(g);
     status_refresh(g);
 }

@@ -20,7 +20,7 @@ int level_of(Game& g, int t) {
 void majutsu(Game& g) {
     GameState& s = g.state;
     int32_t h = sat32(s.hero_max_hp / 20 + int64_t{power_factor(g, 8)} * level_of(g, 8));
-    s.hero_hp = sat32(int64_t{s.hero_hp} + h);
+    add(s.hero_hp, h);
     recovery_sweep(g);
     status_refresh(g);
     show_message(g, s.hero_name + "は" + to_string(h) + "回復した");
@@ -45,8 +45,8 @@ void astrology(Game& g) {
         Affinity a = technique_affinity(9, t.attribute);
         int32_t d = a == Affinity::weak        ? p / 3
                     : a == Affinity::very_weak ? p / 10
-                                               : sat32(int64_t{g.random(5)} + p);
-        t.hp = sat32(int64_t{t.hp} - d);
+                                               : sum32(g.random(5), p);
+        sub(t.hp, d);
         status_refresh(g);
         show_message(g, "星が昇る\r" + t.name + "に" + to_string(d) + "ダメージ");
     }
@@ -56,13 +56,13 @@ void astrology(Game& g) {
 void dragon_words(Game& g) {
     GameState& s = g.state;
     EnemySlot& t = s.slot(s.target_slot);
-    int32_t d = sat32(int64_t{s.hero_max_hp} - s.hero_hp);
+    int32_t d = sum32(s.hero_max_hp, -int64_t{s.hero_hp});
     if (technique_affinity(10, t.attribute) == Affinity::weak) {
         announce_affinity(g, Affinity::weak);
         d /= 3;
     }
     hit_flash(g, s.target_slot);
-    t.hp = sat32(int64_t{t.hp} - d);
+    sub(t.hp, d);
     status_refresh(g);
     show_message(g, to_string(d) + "ダメージ与えた");
 }

@@ -96,7 +96,7 @@ void being_acts(Game& g, int roll) {
         break;
     case 7: {
         int32_t up = sat32(2 * int64_t{s.hero_level});
-        s.spirit_value = sat32(int64_t{s.spirit_value} + up);
+        add(s.spirit_value, up);
         status_refresh(g);
         show_message(g, s.hero_name + "の精霊が" + to_string(up) + "上昇した");
         break;
@@ -129,7 +129,7 @@ bool cat_summon(Game& g) {
     case Affinity::absorbed:
         show_message(g, t.name + "は【猫召還】を吸収した");
         recovery_sweep(g);
-        t.hp = sat32(int64_t{t.hp} + w);
+        add(t.hp, w);
         status_refresh(g);
         show_message(g, t.name + "は" + to_string(w) + "回復した");
         next_turn(g);
@@ -138,7 +138,7 @@ bool cat_summon(Game& g) {
         show_message(g, t.name + "は【猫召還】を反射した");
         reflect_flash(g, s.target_slot);
         hurt_flash(g);
-        s.hero_hp = sat32(int64_t{s.hero_hp} - w);
+        sub(s.hero_hp, w);
         status_refresh(g);
         show_message(g, s.hero_name + "は" + to_string(w) + "ダメージ受けた");
         next_turn(g);

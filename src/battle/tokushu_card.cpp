@@ -38,7 +38,7 @@ void make_card(Game& g) {
         show_message(g, "「" + g.tables.item_table[card].name + "」を入手した!");
     } else {
         show_message(g, "↓\r↓\rこのカードはもう持っている\r↓\r↓\r↓\rちょこっとHp回復");
-        s.hero_hp = sat32(int64_t{s.hero_hp} + s.hero_max_hp / 20);
+        add(s.hero_hp, s.hero_max_hp / 20);
     }
 }
 

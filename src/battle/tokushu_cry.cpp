@@ -40,7 +40,7 @@ bool cry(Game& g) {
         show_message(g, t.name + "「もっと強くなるんだよ」");
         int32_t n = s.hero_level / 6;
         show_message(g, "精霊を" + std::to_string(n) + "増やしてくれた");
-        s.spirit_value = sat32(int64_t{s.spirit_value} + n);
+        add(s.spirit_value, n);
         status_refresh(g);
         break;
     }
@@ -48,13 +48,13 @@ bool cry(Game& g) {
     case 8:
         show_message(g, t.name + "「イタイのイタイのとんでけー」");
         show_message(g, "傷をなおしてくれた");
-        s.hero_hp = sat32(int64_t{s.hero_hp} + s.hero_max_hp / 10);
+        add(s.hero_hp, s.hero_max_hp / 10);
         status_refresh(g);
         break;
     case 5:
     case 7:
         show_message(g, "敵が同情して100円くれた");
-        s.money = sat32(int64_t{s.money} + 100);
+        add(s.money, 100);
         status_refresh(g);
         break;
     case 6:

@@ -33,7 +33,6 @@ void taste(Game& g, int roll) {
         if (cry) show_message(g, cry);
         show_message(g, result);
     };
-    auto add = [](int32_t& field, int d) { field = sat32(int64_t{field} + d); };
     switch (roll) {
     case 0:
         s.hero_hp = s.hero_max_hp;

@@ -45,7 +45,7 @@ void kreuz_cross(Game& g) {
         default: {
             int32_t up = s.spirit_value / 10;
             show_message(g, "特殊効果\r↓\r↓\r↓精霊値が" + std::to_string(up) + "ｕｐ！");
-            s.spirit_value = sat32(int64_t{s.spirit_value} + up);
+            add(s.spirit_value, up);
             break;
         }
         }

@@ -216,7 +216,7 @@ void hero_action(Game& g) {
     f.mark.move_to(-100, -100);
     uint8_t& practice = s.technique_practice(t);
     if (practice < 255) ++practice;
-    s.hero_mp = sat32(int64_t{s.hero_mp} - technique_mp_cost(g, t));
+    sub(s.hero_mp, technique_mp_cost(g, t));
     s.spirit_value = std::max(s.spirit_value - (s.spirit_value / 70 + 1), 1);
     status_refresh(g);
     spirit_use_effect(g);

@@ -13,10 +13,6 @@
 namespace verusora {
 namespace {
 
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
-}
-
 bool just_fallen(const EnemySlot& e) {
     return e.hp <= 0 && e.status != status_dead && !e.name.empty();
 }
@@ -162,7 +158,7 @@ void settle(Game& g, int k) {
     GameState& s = g.state;
     EnemySlot& e = s.slot(k);
     defeat_picture(g, k);
-    s.combo = sat32(int64_t{s.combo} + 1);
+    add(s.combo, 1);
     if (e.job == kreuz_job(g)) s.kreuz_kills = std::min(s.kreuz_kills + 1, 240);
     s.kreuz_kills = std::min(s.kreuz_kills, 240);
     e.hp = 0;

@@ -13,10 +13,6 @@ namespace {
 
 constexpr int32_t card_fee = 10;
 
-void add(int32_t& field, int64_t amount) {
-    field = sat32(int64_t{field} + amount);
-}
-
 bool has_pet(const Game& g) {
     return g.state.item_owned[300] == 1;
 }
@@ -152,7 +148,7 @@ CardReward card_reward(Game& g, int32_t number, int32_t r) {
             return std::string("希なカードだね。星を5個あげよう");
         })};
     case 22: {
-        int32_t n = sat32(int64_t{s.spirit_value} / 10 + 3);
+        int32_t n = sum32(s.spirit_value / 10, 3);
         add(s.spirit_value, n);
         return {"・・・・よくあるカードだな。精霊を" + std::to_string(n) + "引き出して上げよう。"};
     }

@@ -10,10 +10,6 @@
 namespace verusora {
 namespace {
 
-void add(int32_t& field, int64_t by) {
-    field = sat32(int64_t{field} + by);
-}
-
 // Takes the price, or refuses with the room's own words when the money is short.
 bool pay(Game& g, int32_t price, const char* refusal = "お金が足りないヨ") {
     if (g.state.money < price) {

@@ -7,10 +7,6 @@
 namespace verusora {
 namespace {
 
-void add(int32_t& field, int64_t by) {
-    field = sat32(int64_t{field} + by);
-}
-
 constexpr const char* sleepless = "ｸﾞｰｸﾞｰ「眠れなかったよ、グスン。」";
 constexpr int first_moon_item = 256, last_moon_item = 511;
 constexpr uint8_t vice_kreuz_class = 7;

@@ -36,10 +36,6 @@ ItemResult item_effect(Game& g, const Item& item, int32_t r) {
 
 } // namespace
 
-void add(int32_t& field, int64_t by) {
-    field = sat32(int64_t{field} + by);
-}
-
 void use_item(Game& g, int index) {
     if (index < 0 || index >= item_count) return;
     const Item& item = g.tables.item_table[index];

@@ -1,5 +1,6 @@
 #include "shell/message.h"
 #include "shell/sound.h"
+#include "state/numbers.h"
 #include "town/item_use_families.h"
 
 #include <string>

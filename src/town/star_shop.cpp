@@ -38,7 +38,7 @@ bool pay(Game& g, int32_t price) {
 
 void buy_stars(Game& g, int32_t price, int32_t count) {
     if (!pay(g, price)) return;
-    g.state.stars = sat32(int64_t{g.state.stars} + count);
+    add(g.state.stars, count);
     std::string amount = count == 1     ? "１つ"
                          : count == 10  ? "１０コ"
                          : count == 100 ? "１００コ"
@@ -79,7 +79,7 @@ void buy_steal(Game& g) {
 
 void buy_plant_water(Game& g) {
     if (!pay(g, 500)) return;
-    g.state.plant_growth = sat32(int64_t{g.state.plant_growth} + 1);
+    add(g.state.plant_growth, 1);
     show_message(g,
                  "おうちの【植物】が喜んだ！\r\r＞成長：" + std::to_string(g.state.plant_growth));
 }
@@ -88,7 +88,7 @@ void buy_pet_life(Game& g) {
     GameState& s = g.state;
     if (s.item_owned[300] != 1) return refuse(g, "ペットがいないよ");
     if (!pay(g, 2000)) return;
-    s.pet_life = sat32(int64_t{s.pet_life} + 1);
+    add(s.pet_life, 1);
     status_refresh(g);
     show_message(g, "ペットの" + s.pet_name + "の【生命】が1増えた！" + "\r" + "\r" + "＞生命：" +
                         std::to_string(s.pet_life));

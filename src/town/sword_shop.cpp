@@ -22,7 +22,7 @@ std::string technique_sword(Game& g, int32_t v) {
     GameState& s = g.state;
     int t = g.random(13) + 2;
     if (g.random(2) != 0) {
-        s.defence = sat32(int64_t{s.defence} + v);
+        add(s.defence, v);
         return "防御力が" + std::to_string(v) + "上がった････";
     }
     const std::string& name = g.tables.technique_names[t - 1];
@@ -81,7 +81,7 @@ SwordReward sword_reward(Game& g, int item) {
                 "ｿｰﾄﾞﾏｽﾀｰ｢ご、ごめん、壊れちゃったみたい････｣"};
     case 102:
         s.spirit_name = "パイプ";
-        s.spirit_value = sat32(int64_t{s.spirit_value} + 2 * int64_t{s.hero_level});
+        add(s.spirit_value, 2 * int64_t{s.hero_level});
         s.spirit_effect = 33;
         status_refresh(g);
         return {"精霊【パイプ】が出現した。"};
@@ -90,14 +90,14 @@ SwordReward sword_reward(Game& g, int item) {
         return {"<花>が1上がった････"};
     case 104:
         if (s.spirit_value > 1400000000) {
-            s.spirit_value = sat32(int64_t{s.spirit_value} + 10000);
+            add(s.spirit_value, 10000);
             return {"精霊が10000増えた"};
         }
         s.spirit_value = sat32(3 * int64_t{s.spirit_value} / 2);
         return {s.hero_name + "の精霊が１．５倍になった!"};
     case 105: {
         int32_t n = g.random(2000);
-        s.money = sat32(int64_t{s.money} + n);
+        add(s.money, n);
         return {"ｿｰﾄﾞﾏｽﾀｰ｢この剣は貴重品だよ。" + std::to_string(n) + "円で買い取らせもらうね。"};
     }
     case 106:
@@ -129,7 +129,7 @@ void release_sword(Game& g, int item) {
     SwordReward reward = sword_reward(g, item);
     if (reward.kept) return;
     s.item_owned[item] = 0;
-    s.money = sat32(int64_t{s.money} - fee);
+    sub(s.money, fee);
     f.ken_l.set_caption("");
     f.ken_l2.set_caption("解放料金 0円");
     show_message_at_once(g, "＞" + g.tables.item_table[item].name + "\r\r" + reward.text);

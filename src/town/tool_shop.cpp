@@ -49,7 +49,7 @@ void pet_friendship_click(Game& g) {
     if (s.money < friendship_price) return refuse(g, "お金が足りないヨ、これは1000円");
     s.money -= friendship_price;
     play_sound(g, "on1.wav");
-    s.pet_friendship = sat32(int64_t{s.pet_friendship} + 1);
+    add(s.pet_friendship, 1);
     status_refresh(g);
     show_message(g, "ペットの" + s.pet_name + "との【友情】が1上がった\r\r＞友情：" +
                         std::to_string(s.pet_friendship));

@@ -114,7 +114,7 @@ void buy_toy(Game& g) {
     const Figure& r = g.tables.figure_table[i];
     if (s.money < r.price) return refuse(g, "お金が足りないヨ");
     if (s.figure_owned[i] != 0) return refuse(g, "それはもうもってるよ？");
-    s.money = sat32(int64_t{s.money} - r.price);
+    sub(s.money, r.price);
     play_sound(g, "on1.wav");
     s.figure_owned[i] = 1;
     show_message(g, "【" + r.name + "】のＳＲフィギュアを購入した");

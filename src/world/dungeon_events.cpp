@@ -16,16 +16,13 @@ constexpr const char* found = "↓\r↓\r↓\r何かを発見した！";
 constexpr const char* nothing = "↓\r↓\r何も無かった････";
 constexpr const char* star_found = "なんと星を1個見つけた！";
 
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
-}
-
 std::string signature() {
     return "\r\r　　　　　　　　林より";
 }
 
 void lower_floor_1(int32_t& v, int32_t by) {
-    v = std::max(sat32(int64_t{v} - by), 1);
+    sub(v, by);
+    v = std::max(v, 1);
 }
 
 struct Injury {
@@ -164,7 +161,7 @@ void disarm_click(Game& g) {
     show_message(g, "カチャカチャ\r↓\r↓\r↓");
     if (g.random(5) != 0) {
         show_message(g, "↓\r↓\r↓\rワナの解除に成功した！");
-        s.hero_exp = std::min(sat32(int64_t{s.hero_exp} + 10), 100);
+        s.hero_exp = std::min(sum32(s.hero_exp, 10), 100);
         status_refresh(g);
         show_message(g, "経験値を10取得した");
     } else {
