@@ -215,14 +215,14 @@ void pet_acts(Game& g) {
 
 void ally_phase(Game& g) {
     GameState& s = g.state;
-    if (g.random(std::max(15, 50 - s.luck)) == 0) {
+    if (g.random(std::max(15, sum32(50, -int64_t{s.luck}))) == 0) {
         auto owned = [&](int f) { return s.item_owned[34 + f] == 1; };
         int f = g.random(10) + 1;
         for (int redraw = 0; redraw < 10 && !owned(f); ++redraw) f = g.random(10) + 1;
         if (owned(f) && g.tables.item_table[34 + f].type == 8) figure_acts(g, f);
         return;
     }
-    if (s.item_owned[300] == 1 && g.random(50 - s.pet_friendship) == 0) pet_acts(g);
+    if (s.item_owned[300] == 1 && g.random(sum32(50, -int64_t{s.pet_friendship})) == 0) pet_acts(g);
 }
 
 void repair_enemy_hp(GameState& s) {

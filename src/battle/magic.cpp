@@ -71,7 +71,10 @@ void m_method(Game& g) {
     GameState& s = g.state;
     int level = level_of(g, 12);
     int k = 10 - level;
-    if (technique_affinity(12, s.slot(s.target_slot).attribute) == Affinity::immune) {
+    // The target is only looked at when it is a slot: a saved number may be anything.
+    const bool slot_target = s.target_slot >= 1 && s.target_slot <= 4;
+    if (slot_target &&
+        technique_affinity(12, s.slot(s.target_slot).attribute) == Affinity::immune) {
         show_message(g, "成功確率0％\r↓\r↓\r↓");
         show_message(g, "↓\r↓\r" + s.slot(s.target_slot).name + "＞失敗した");
         return;

@@ -159,7 +159,7 @@ void settle(Game& g, int k) {
     EnemySlot& e = s.slot(k);
     defeat_picture(g, k);
     add(s.combo, 1);
-    if (e.job == kreuz_job(g)) s.kreuz_kills = std::min(s.kreuz_kills + 1, 240);
+    if (e.job == kreuz_job(g)) s.kreuz_kills = std::min(sum32(s.kreuz_kills, 1), 240);
     s.kreuz_kills = std::min(s.kreuz_kills, 240);
     e.hp = 0;
     e.status = status_dead;

@@ -5,6 +5,9 @@
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/numbers.h"
+
+#include <algorithm>
 
 namespace verusora {
 
@@ -12,7 +15,7 @@ void open_help(Game& g) {
     play_sound(g, "1.wav");
     g.form.help_box.show();
     int before = g.form.e_sp_l.track_pos;
-    g.form.e_sp_l.set_track_pos((g.state.message_delay_ms - 250) / 50);
+    g.form.e_sp_l.set_track_pos(div32(int64_t{g.state.message_delay_ms} - 250, 50));
     if (g.form.e_sp_l.track_pos != before) text_speed_changed(g);
 }
 
@@ -57,9 +60,7 @@ void bind_shell_handlers(Game& g) {
 
     f.Timer1.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
     f.Timer2.on_timer = [&g] { status_refresh(g); };
-    f.Timer5.on_timer = [&g] {
-        if (++g.state.play_time > 999999) g.state.play_time = 999999;
-    };
+    f.Timer5.on_timer = [&g] { g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999); };
     f.Timer7.on_timer = [&g] { score_flash_step(g); };
 }
 

@@ -5,6 +5,7 @@
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/file_error.h"
+#include "state/numbers.h"
 #include "state/save_file.h"
 #include "world/dungeon_events.h"
 
@@ -48,7 +49,7 @@ void hide_event_buttons(MainForm& f) {
 // A step costs a year of life; with none left it costs HP and spirit instead.
 void spend_lifespan(Game& g) {
     GameState& s = g.state;
-    s.lifespan -= 1;
+    sub(s.lifespan, 1);
     if (s.lifespan > 0) {
         g.form.moji_l2.hide();
         return;
@@ -56,8 +57,8 @@ void spend_lifespan(Game& g) {
     s.lifespan = 0;
     g.form.moji_l2.set_caption("寿命が0です＞Hp,精霊-1");
     g.form.moji_l2.show();
-    s.hero_hp = std::max(s.hero_hp - 1, 1);
-    s.spirit_value = std::max(s.spirit_value - 1, 1);
+    s.hero_hp = std::max(sum32(s.hero_hp, -1), 1);
+    s.spirit_value = std::max(sum32(s.spirit_value, -1), 1);
 }
 
 void meet_enemies(Game& g) {
@@ -105,7 +106,7 @@ void advance_click(Game& g) {
     hide_event_buttons(f);
     for (int i = 0; i <= 25; ++i) band_frame(g, i, true);
     s.dungeon_distance += 1;
-    s.extra_enemy_rate = std::min(s.extra_enemy_rate + 1, 30);
+    s.extra_enemy_rate = std::min(sum32(s.extra_enemy_rate, 1), 30);
     spend_lifespan(g);
     if (s.dungeon_distance < s.dungeon_length) {
         int r = g.random(56);
