@@ -34,7 +34,7 @@ void show_learned(Game& g, std::initializer_list<int> techniques) {
 
 void open_menu(Game& g, Control& menu) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     for (Control* c : {&f.w_box, &f.m_box, &f.t_box, &f.shop_box})
         if (c != &menu) c->hide();
     f.about_box.show();
@@ -159,7 +159,7 @@ void special_menu_click(Game& g) {
 void technique_click(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     int t = s.selected_technique;
     if (!technique_button(g, t)) return; // no technique under the pointer
     if (s.hero_mp < technique_mp_cost(g, t)) {
@@ -205,7 +205,7 @@ void target_click(Game& g, int slot) {
 void cancel_target_click(Game& g) {
     g.form.e_who_box.hide();
     g.form.battle_box.show();
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
 }
 
 void hero_action(Game& g) {

@@ -7,7 +7,7 @@
 namespace verusora {
 
 void add_score(Game& g, int32_t points, const std::string& label) {
-    play_sound_2(g, "2.wav");
+    play_sound_2(g, sound::score);
     int64_t p = int64_t{points} + points / 10;
     if (g.state.combo >= 1) p *= g.state.combo;
     if (p > 9999999) p = 9999999;

@@ -12,7 +12,7 @@
 namespace verusora {
 
 void open_help(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.help_box.show();
     int before = g.form.e_sp_l.track_pos;
     g.form.e_sp_l.set_track_pos(div32(int64_t{g.state.message_delay_ms} - 250, 50));
@@ -20,7 +20,7 @@ void open_help(Game& g) {
 }
 
 void open_ranking(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.rank_box.show();
     int n = g.state.hero_level / 5;
     load_picture(g, g.form.rank_Cg, "unit" + std::to_string(n < 40 ? n : -1) + ".bmp");
@@ -41,7 +41,7 @@ void bind_shell_handlers(Game& g) {
     MainForm& f = g.form;
     f.BitBtn3.on_click = [&g] { open_help(g); };
     f.BitBtn2.on_click = [&g] {
-        play_sound(g, "1.wav");
+        play_sound(g, sound::click);
         g.form.help_box.hide();
     };
     f.BitBtn10.on_click = [&g] { bgm_on_click(g); };
@@ -49,7 +49,7 @@ void bind_shell_handlers(Game& g) {
     f.e_sp_l.on_change = [&g] { text_speed_changed(g); };
     f.Button47.on_click = [&g] { open_ranking(g); };
     f.Button48.on_click = [&g] {
-        play_sound(g, "1.wav");
+        play_sound(g, sound::click);
         g.form.rank_box.hide();
     };
     f.job_n_l.on_mouse_down = [&g] { g.form.job_l.show(); };

@@ -30,7 +30,7 @@ std::string random_name(Game& g) {
 void allocate_point(Game& g, int k) {
     GameState& s = g.state;
     if (s.alloc_points <= 0) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         return;
     }
     int32_t* fields[10] = {&s.hero_max_hp, &s.hero_max_mp, &s.money,    &s.score,
@@ -43,7 +43,7 @@ void allocate_point(Game& g, int k) {
 
 void undo_allocation(Game& g) {
     GameState& s = g.state;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     reset_parameters(s);
     s.alloc_points = 5;
     s.money = 0;
@@ -67,11 +67,11 @@ void confirm_name(Game& g) {
     GameState& s = g.state;
     const std::string name = f.name_e.caption;
     if (name.empty()) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         g.platform.alert("名前を入力してください");
         return;
     }
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     if (!g.platform.confirm("「" + name + "」：いいですか？")) return;
     play_music(g, "not");
     s.hero_name = name;
@@ -86,11 +86,11 @@ void confirm_name(Game& g) {
 void bind_character_creation(Game& g) {
     MainForm& f = g.form;
     f.Button65.on_click = [&g] {
-        play_sound(g, "1.wav");
+        play_sound(g, sound::click);
         g.form.name_e.set_caption("リリア・シシ");
     };
     f.Button64.on_click = [&g] {
-        play_sound(g, "1.wav");
+        play_sound(g, sound::click);
         g.form.name_e.set_caption(random_name(g));
     };
     Control* alloc[10] = {&f.Button80, &f.Button81, &f.Button71, &f.Button72, &f.Button73,

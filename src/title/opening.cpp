@@ -47,7 +47,7 @@ void back_to_title(Game& g) {
 } // namespace
 
 void start_opening(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     play_music(g, "mid24.mid");
     g.form.start_box.hide();
     g.form.open_box.show();
@@ -70,7 +70,7 @@ void start_ending(Game& g) {
 
 void opening_step(Game& g) {
     if (scroll_step(g, g.tables.opening_text)) {
-        play_sound(g, "1.wav");
+        play_sound(g, sound::click);
         back_to_title(g);
     }
 }
@@ -84,7 +84,7 @@ void ending_step(Game& g) {
 
 void open_picture_click(Game& g) {
     if (g.form.Timer8.enabled) return;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     back_to_title(g);
     g.state.scroll_ticks = 0;
 }

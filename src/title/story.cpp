@@ -136,7 +136,7 @@ void story_ok(Game& g) {
     next_entry(g);
     f.ok_bb.hide();
     g.story.typed = 0;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
 }
 
 void bind_story(Game& g) {
@@ -144,7 +144,7 @@ void bind_story(Game& g) {
     g.form2.ok_bb.on_click = [&g] { story_ok(g); };
     g.form.Button44.on_click = [&g] { play_story(g, 0); };
     g.form.Button49.on_click = [&g] {
-        play_sound(g, "on1.wav");
+        play_sound(g, sound::accepted);
         close_window(g);
     };
 }

@@ -43,7 +43,7 @@ std::string pet_card(Game& g, int32_t& field, int amount, const std::string& tex
 
 void open_card_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.item_use.set_caption("【カード】の交換");
     f.card_l.set_caption("");
     f.card_l2.set_caption("交換料金 0円");
@@ -61,7 +61,7 @@ void open_card_shop(Game& g) {
 
 void leave_card_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.card_box.hide();
     f.wat_box.hide();
     f.item_box.hide();
@@ -210,13 +210,13 @@ void exchange_card(Game& g, int item) {
     MainForm& f = g.form;
     if (item < 0 || item >= item_count) return;
     if (s.money < card_fee) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         show_message(g, "ｶｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
         return;
     }
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     if (!g.platform.confirm("このカードを交換してもらいますか？")) return;
-    play_sound(g, "item.wav");
+    play_sound(g, sound::item);
     f.moji_l.set_font_color(message_yellow);
     int32_t r = g.random(2) + 1;
     CardReward reward = card_reward(g, g.tables.item_table[item].value, r);

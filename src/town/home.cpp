@@ -135,7 +135,7 @@ Collection count_collection(Game& g) {
 void enter_home(Game& g) {
     MainForm& f = g.form;
     const GameState& s = g.state;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.map_box.hide();
     f.my_box.show();
     show_figures(g);
@@ -152,7 +152,7 @@ void enter_home(Game& g) {
 }
 
 void leave_home(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.my_box.hide();
     g.form.map_box.show();
 }

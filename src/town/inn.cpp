@@ -13,12 +13,12 @@ namespace {
 // Takes the price, or refuses with the room's own words when the money is short.
 bool pay(Game& g, int32_t price, const char* refusal = "お金が足りないヨ") {
     if (g.state.money < price) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         show_message(g, refusal);
         return false;
     }
     g.state.money -= price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     return true;
 }
 

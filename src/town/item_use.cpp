@@ -43,7 +43,7 @@ void use_item(Game& g, int index) {
     if (item.type >= 100 && item.type <= 110) return release_sword(g, index);
     if (item.type == 111) return exchange_card(g, index);
     int32_t r = g.random(3) + 1;
-    play_sound(g, "item.wav");
+    play_sound(g, sound::item);
     g.form.moji_l.set_font_color(message_yellow);
     ItemResult result = item_effect(g, item, r);
     if (!result) return;

@@ -17,7 +17,7 @@ bool in_battle(MainForm& f) {
 }
 
 void refuse(Game& g, const char* text) {
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     g.form.moji_l.set_font_color(message_white);
     show_message(g, text);
 }

@@ -26,7 +26,7 @@ ItemResult use_pet_item(Game& g, const Item& item) {
         return std::nullopt;
     }
     if (item.type >= 26 && item.type <= 29 && s.item_owned[pet_item] != 1) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         show_message(g, "ペットがいないので使えません");
         return std::nullopt;
     }

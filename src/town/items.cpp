@@ -41,7 +41,7 @@ void show_list(Game& g, std::vector<std::string> rows) {
 }
 
 void refuse(Game& g, const std::string& text) {
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     show_message(g, text);
 }
 
@@ -98,7 +98,7 @@ void show_picked_item(Game& g) {
 }
 
 void open_item_panel(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.item_box.show();
     fill_item_list(g);
     if (!g.form.ken_box.visible && !g.form.card_box.visible)
@@ -106,7 +106,7 @@ void open_item_panel(Game& g) {
 }
 
 void open_cards_swords(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.item_box.show();
     g.form.item_use.set_caption("アイテム使用");
     std::vector<std::string> rows;
@@ -115,7 +115,7 @@ void open_cards_swords(Game& g) {
 }
 
 void open_rare_items(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.item_box.show();
     g.form.item_use.set_caption("アイテム使用");
     std::vector<std::string> rows;
@@ -127,7 +127,7 @@ void open_rare_items(Game& g) {
 
 void close_item_panel(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     if (f.card_box.visible || f.ken_box.visible) f.shop_box.show();
     f.card_box.hide();
     f.ken_box.hide();

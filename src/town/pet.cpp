@@ -25,11 +25,11 @@ std::string pet_picture_file(int32_t friendship) {
 void adopt_pet(Game& g) {
     GameState& s = g.state;
     if (has_pet(s)) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         show_message(g, "既にペットがいます。");
         return;
     }
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(g, "ペットができた！！");
     s.item_owned[pet_item] = 1;
     s.pet_friendship = g.random(10);
@@ -42,7 +42,7 @@ void adopt_pet(Game& g) {
 void toggle_pet_panel(Game& g) {
     MainForm& f = g.form;
     if (!has_pet(g.state)) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         show_message(g, "今はペットがいません");
         f.p_box.hide();
         return;

@@ -36,7 +36,7 @@ constexpr int32_t paranoia_price = 100000;
 
 bool refused_for_money(Game& g, int32_t price) {
     if (g.state.money >= price) return false;
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     show_message(g, "お金が足りないヨ");
     return true;
 }
@@ -53,7 +53,7 @@ void buy_spirit(Game& g, int n) {
     s.spirit_effect = o.effect;
     s.spirit_value = sat32(value);
     s.money -= o.price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(g, std::string("精霊【") + o.name + "】を購入した");
 }
 
@@ -68,14 +68,14 @@ void buy_paranoia(Game& g) {
     // the value at 2000000000 in any case.
     s.spirit_value = g.random(sat32(range));
     s.money -= paranoia_price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(
         g, "精霊【PARANOIA!】を100000円で購入した\r\r（購入毎によって精霊の効果がランダムに決定"
            "されました）");
 }
 
 void leave_spirit_shop(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.aiko_box.hide();
     g.form.shop_box.show();
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr int steal_technique = 20;
 
 void refuse(Game& g, const std::string& text) {
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     show_message(g, text);
 }
 
@@ -30,7 +30,7 @@ bool pay(Game& g, int32_t price) {
         return false;
     }
     g.state.money -= price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     return true;
 }
 

@@ -45,7 +45,7 @@ std::string technique_sword(Game& g, int32_t v) {
 
 void open_sword_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.item_use.set_caption("【剣】の解放");
     f.ken_l.set_caption("");
     f.ken_l2.set_caption("解放料金 0円");
@@ -63,7 +63,7 @@ void open_sword_shop(Game& g) {
 
 void leave_sword_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.ken_box.hide();
     f.item_box.hide();
     f.shop_box.show();
@@ -118,13 +118,13 @@ void release_sword(Game& g, int item) {
     if (item < 0 || item >= item_count) return;
     int64_t fee = release_fee(g.tables.item_table[item]);
     if (s.money < fee) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         show_message(g, "ｿｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
         return;
     }
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     if (!g.platform.confirm("この剣を解放してもらいますか？")) return;
-    play_sound(g, "item.wav");
+    play_sound(g, sound::item);
     f.moji_l.set_font_color(message_yellow);
     SwordReward reward = sword_reward(g, item);
     if (reward.kept) return;

@@ -17,7 +17,7 @@ constexpr int32_t kreuz_kills_needed = 50;
 constexpr int32_t friendship_price = 1000;
 
 void refuse(Game& g, const std::string& text) {
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     show_message(g, text);
 }
 
@@ -29,7 +29,7 @@ void buy_tool(Game& g, int item, int32_t price, const char* text) {
     if (!affordable || s.item_owned[item] == 1)
         return refuse(g, affordable ? "それはもうもってるよ？" : "お金が足りないヨ");
     s.money -= price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     s.item_owned[item] = 1;
     show_message(g, text);
 }
@@ -39,7 +39,7 @@ void change_spirit_effect(Game& g, int32_t effect, int32_t price, const char* te
     if (s.money < price) return refuse(g, "お金が足りないヨ");
     s.spirit_effect = effect;
     s.money -= price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(g, text);
 }
 
@@ -48,7 +48,7 @@ void pet_friendship_click(Game& g) {
     if (s.item_owned[pet_item] != 1) return refuse(g, "ペットがいないよ");
     if (s.money < friendship_price) return refuse(g, "お金が足りないヨ、これは1000円");
     s.money -= friendship_price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     add(s.pet_friendship, 1);
     status_refresh(g);
     show_message(g, "ペットの" + s.pet_name + "との【友情】が1上がった\r\r＞友情：" +
@@ -61,7 +61,7 @@ void kreuz_cross_click(Game& g) {
         return refuse(g, "まだまだだな。\r\rクロイツを倒した数：" + std::to_string(s.kreuz_kills) +
                              "匹");
     if (s.technique_level(kreuz_cross) != 0) return refuse(g, "それはもうもってるよ？");
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     s.technique_level(kreuz_cross) = 1;
     show_message(g, "特殊技【ｸﾛｲﾂ･ｸﾛｽ】を修得した！");
     add_score(g, 2000, "ExtraMagic!");

@@ -25,7 +25,7 @@ int picked_row(const Game& g) {
 }
 
 void refuse(Game& g, const char* text) {
-    play_sound(g, "off1.wav");
+    play_sound(g, sound::refused);
     show_message(g, text);
 }
 
@@ -82,7 +82,7 @@ int last_toy_row(int32_t stars) {
 
 void open_toy_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     std::vector<std::string> rows;
     for (int i = 0; i <= last_toy_row(g.state.stars); ++i)
         rows.push_back(g.tables.figure_table[i].name);
@@ -115,14 +115,14 @@ void buy_toy(Game& g) {
     if (s.money < r.price) return refuse(g, "お金が足りないヨ");
     if (s.figure_owned[i] != 0) return refuse(g, "それはもうもってるよ？");
     sub(s.money, r.price);
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     s.figure_owned[i] = 1;
     show_message(g, "【" + r.name + "】のＳＲフィギュアを購入した");
     award(g, i);
 }
 
 void leave_toy_shop(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.toy_box.hide();
     g.form.shop_box.show();
 }

@@ -14,7 +14,7 @@ void enter_dungeon(Game& g, int n) {
     MainForm& f = g.form;
     GameState& s = g.state;
     save_game(s, g.tables, g.game_dir);
-    play_sound(g, "walk.wav");
+    play_sound(g, sound::walk);
     f.map_box.hide();
     f.my_box.hide();
     f.spacial_box.hide();
