@@ -5,6 +5,7 @@
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -66,7 +67,7 @@ void pet_tires(Game& g) {
     if (s.item_owned[319] != 1) show_message(g, "「ヂャウの形見」を入手した");
     g.platform.sleep(300);
     s.item_owned[319] = 1;
-    s.item_owned[300] = 0;
+    s.item_owned[item_id::pet] = 0;
 }
 
 } // namespace
@@ -219,10 +220,10 @@ void ally_phase(Game& g) {
         auto owned = [&](int f) { return s.item_owned[34 + f] == 1; };
         int f = g.random(10) + 1;
         for (int redraw = 0; redraw < 10 && !owned(f); ++redraw) f = g.random(10) + 1;
-        if (owned(f) && g.tables.item_table[34 + f].type == 8) figure_acts(g, f);
+        if (owned(f) && g.tables.item_table[34 + f].type == item_type::figure) figure_acts(g, f);
         return;
     }
-    if (s.item_owned[300] == 1 && g.random(sum32(50, -int64_t{s.pet_friendship})) == 0) pet_acts(g);
+    if (has_pet(s) && g.random(sum32(50, -int64_t{s.pet_friendship})) == 0) pet_acts(g);
 }
 
 void repair_enemy_hp(GameState& s) {

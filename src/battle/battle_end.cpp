@@ -8,6 +8,7 @@
 #include "shell/score.h"
 #include "shell/status_refresh.h"
 #include "state/file_error.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "state/save_file.h"
 #include "world/walking.h"
@@ -199,11 +200,11 @@ void clear_the_game(Game& g) {
     MainForm& f = g.form;
     show_message(g, "この世界を統括した");
     show_message(g, "クリア！！！");
-    if (s.death_count == 0 && s.title_flags[4] == 0) {
+    if (s.death_count == 0 && s.title_flags[title_slot::undying] == 0) {
         show_message(g, "NoMissボーナス!!");
         add_score(g, 9999, "NoMiss!!");
         g.platform.sleep(500);
-        s.title_flags[4] = 1;
+        s.title_flags[title_slot::undying] = 1;
         show_message(g, "称号【不死身伝説】が授与された！");
     }
     save_or_report(g);

@@ -6,6 +6,7 @@
 #include "battle/battle_helpers.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -178,10 +179,10 @@ TurnEnd enemy_damage_action(Game& g, int slot, int code) {
         break;
     }
     case 37:
-        whisper(g, "魔", s.attr_demon / 3, 100);
+        whisper(g, "魔", shown_attribute(s.attr_demon), 100);
         break;
     case 38:
-        whisper(g, "天使", s.attr_angel / 3, 100);
+        whisper(g, "天使", shown_attribute(s.attr_angel), 100);
         break;
     default: // 45
         whisper(g, "コンボ", s.combo, 150);

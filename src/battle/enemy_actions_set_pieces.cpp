@@ -6,6 +6,7 @@
 #include "battle/battle_helpers.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -61,7 +62,7 @@ TurnEnd enemy_set_piece_action(Game& g, int slot, int code) {
         return TurnEnd::pass;
     case 27:
         show_message(g, e.name + "はニコッと笑った");
-        add(s.attr_water, 3);
+        raise_attribute(s.attr_water);
         status_refresh(g);
         show_message(g, "属性<水>を1上げてくれた");
         g.platform.sleep(100);

@@ -6,6 +6,7 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "world/walking.h"
 
@@ -143,8 +144,8 @@ void hero_death(Game& g) {
     s.combo = 0;
     g.form.combo_l.set_caption("");
     add(s.death_count, 1);
-    if (s.death_count > 100 && s.title_flags[3] == 0) {
-        s.title_flags[3] = 1;
+    if (s.death_count > 100 && s.title_flags[title_slot::reaper] == 0) {
+        s.title_flags[title_slot::reaper] = 1;
         s.death_count = 101;
         show_message(g, "Extra称号【死神】を受諾した！");
         g.platform.sleep(400);

@@ -6,6 +6,7 @@
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -125,7 +126,7 @@ void dance_event(Game& g, int event) {
         g.platform.sleep(200);
         break;
     case 5:
-        add(s.attr_flower, 3);
+        raise_attribute(s.attr_flower);
         status_refresh(g);
         show_message(g, hero + "の<花>が1上昇した\r↓\r↓\r↓\rMpが1/4になった");
         mp_quartered(g);
@@ -144,8 +145,8 @@ void dance_event(Game& g, int event) {
         g.platform.sleep(100);
         show_message(g, "【裏切り】が1上昇した");
         g.platform.sleep(100);
-        add(s.attr_past, 3);
-        add(s.attr_betrayal, 3);
+        raise_attribute(s.attr_past);
+        raise_attribute(s.attr_betrayal);
         break;
     case 8: {
         s.target_slot = random_living_enemy(g);

@@ -6,6 +6,7 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -77,11 +78,11 @@ void level_up(Game& g) {
     status_refresh(g);
     show_message(g, "最大Mpが" + std::to_string(n) + "増えた");
     if (s.current_class == 1) {
-        add(s.attr_demon, 3);
+        raise_attribute(s.attr_demon);
         show_message(g, "属性【魔】が1上がった");
         status_refresh(g);
     } else if (s.current_class == 2) {
-        add(s.attr_hate, 3);
+        raise_attribute(s.attr_hate);
         show_message(g, "属性【憎しみ】が1上がった");
         status_refresh(g);
     }

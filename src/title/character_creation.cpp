@@ -1,6 +1,7 @@
 #include "title/character_creation.h"
 
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "state/reset.h"
 #include "text/cp932.h"
 
@@ -57,9 +58,10 @@ void refresh_readout(Game& g) {
         "▼パラメーターの振り分け＞" + to_string(s.alloc_points) + "\r\r最大HP：" +
         to_string(s.hero_max_hp) + "　最大MP：" + to_string(s.hero_max_mp) + "\rお金：" +
         to_string(s.money) + "　得点：" + to_string(s.score) + "　防御：" + to_string(s.defence) +
-        "　運：" + to_string(s.luck) + "\r太陽：" + to_string(s.attr_sun / 3) + "　水：" +
-        to_string(s.attr_water / 3) + "　魔：" + to_string(s.attr_demon / 3) + "　天使：" +
-        to_string(s.attr_angel / 3));
+        "　運：" + to_string(s.luck) + "\r太陽：" + to_string(shown_attribute(s.attr_sun)) +
+        "　水：" + to_string(shown_attribute(s.attr_water)) + "　魔：" +
+        to_string(shown_attribute(s.attr_demon)) + "　天使：" +
+        to_string(shown_attribute(s.attr_angel)));
 }
 
 void confirm_name(Game& g) {

@@ -1,8 +1,10 @@
 #include "town/card_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
 
@@ -12,10 +14,6 @@ namespace verusora {
 namespace {
 
 constexpr int32_t card_fee = 10;
-
-bool has_pet(const Game& g) {
-    return g.state.item_owned[300] == 1;
-}
 
 // The rare cards trade for an item the hero lacks, or for the fallback when the drawn one is
 // owned or does not exist.
@@ -30,8 +28,8 @@ std::string trade_item(Game& g, int item, const std::string& before, const std::
 // A card that raises the pet, or the curse attribute when there is no pet.
 std::string pet_card(Game& g, int32_t& field, int amount, const std::string& text,
                      bool shows_old_value) {
-    if (!has_pet(g)) {
-        g.state.attr_curse += 3;
+    if (!has_pet(g.state)) {
+        raise_attribute(g.state.attr_curse);
         return "変ったカードだ。<呪>の属性を1上げよう。";
     }
     int32_t before = field;
@@ -93,34 +91,34 @@ CardReward card_reward(Game& g, int32_t number, int32_t r) {
         return {"なんて恐ろしい！こ､これは呪いのカードだ････､" + hero +
                 "君の寿命が1になり【最大Hp】が10上がった!"};
     case 6:
-        s.attr_sun += 3;
+        raise_attribute(s.attr_sun);
         return {"特殊なカードだね、<太陽>の属性を1上げよう。"};
     case 7:
-        s.attr_water += 3;
+        raise_attribute(s.attr_water);
         return {"特殊なカードだね、<水>の属性を1上げよう。"};
     case 8:
-        s.attr_demon += 3;
+        raise_attribute(s.attr_demon);
         return {"特殊なカードだね、<魔>の属性を1上げよう。"};
     case 9:
-        s.attr_angel += 3;
+        raise_attribute(s.attr_angel);
         return {"特殊なカードだね、<天使>の属性を1上げよう。"};
     case 10:
         add(s.defence, 1);
         return {"雰囲気のいいカードだ。【防御力】を1上げよう。"};
     case 11:
-        s.attr_wind += 3;
+        raise_attribute(s.attr_wind);
         return {"特殊なカードだね、<風>の属性を1上げよう。"};
     case 12:
-        s.attr_dream += 3;
+        raise_attribute(s.attr_dream);
         return {"特殊なカードだね、<夢>の属性を1上げよう。"};
     case 13:
         add(s.luck, 1);
         return {"雰囲気のいいカードだ。【運】を1上げよう。"};
     case 14:
-        s.attr_past += 3;
+        raise_attribute(s.attr_past);
         return {"不思議なカードだ、【過去】を1上げよう。"};
     case 15:
-        s.attr_betrayal += 3;
+        raise_attribute(s.attr_betrayal);
         return {"不思議なカードだ、【裏切り】を1上げよう。"};
     case 16:
         add(s.hero_level, 1);
@@ -195,8 +193,8 @@ CardReward card_reward(Game& g, int32_t number, int32_t r) {
         show_message(
             g,
             "とうとう見つけたんだね、このカードを。・・・【カードマスター】の称号を君に授けよう。");
-        if (!s.title_flags[0]) {
-            s.title_flags[0] = 1;
+        if (!s.title_flags[title_slot::card_master]) {
+            s.title_flags[title_slot::card_master] = 1;
             add_score(g, 1000, "ExtraCode!");
         }
         return {"", true};
@@ -209,11 +207,7 @@ void exchange_card(Game& g, int item) {
     GameState& s = g.state;
     MainForm& f = g.form;
     if (item < 0 || item >= item_count) return;
-    if (s.money < card_fee) {
-        play_sound(g, sound::refused);
-        show_message(g, "ｶｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
-        return;
-    }
+    if (s.money < card_fee) return refuse_money(g, "ｶｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
     play_sound(g, sound::refused);
     if (!g.platform.confirm("このカードを交換してもらいますか？")) return;
     play_sound(g, sound::item);

@@ -1,6 +1,7 @@
 #include "town/class_change.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 
 namespace verusora {
@@ -22,11 +23,6 @@ constexpr ClassOffer offers[] = {
 };
 
 constexpr int32_t class_fee = 1000;
-
-void refuse(Game& g, const char* text) {
-    play_sound(g, sound::refused);
-    show_message(g, text);
-}
 
 } // namespace
 

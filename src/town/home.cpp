@@ -2,6 +2,7 @@
 
 #include "shell/drawing.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "town/home_canvas.h"
 #include "town/items.h"
 #include "world/enter_dungeon.h"
@@ -61,7 +62,7 @@ void show_memories(Game& g, const Collection& c) {
     bool attributes = true;
     for (int32_t a : {s.attr_sun, s.attr_water, s.attr_demon, s.attr_angel, s.attr_love,
                       s.attr_hate, s.attr_flower, s.attr_wind, s.attr_dream, s.attr_curse})
-        attributes = attributes && a >= 297;
+        attributes = attributes && a >= attribute_cap;
     if (attributes) f.memories[0].show();
     if (s.play_time >= 999) f.memories[1].show();
     if (c.seen >= c.existing) f.memories[2].show();
@@ -108,7 +109,7 @@ std::string extra_titles(const GameState& s) {
                                         "死神",           "不死身伝説",     "ヂャウマスター",
                                         "エレメンツ"};
     std::string text;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < title_slot::count; ++i)
         if (s.title_flags[i] == 1) text += std::string("Extra【") + names[i] + "】\r";
     return text;
 }

@@ -1,5 +1,6 @@
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/item_use_families.h"
 
@@ -13,8 +14,8 @@ std::string num(int64_t v) {
 }
 
 // An attribute is kept at three times the value shown.
-std::string raise_attribute(int32_t& attr, const char* text) {
-    add(attr, 3);
+std::string raised(int32_t& attr, const char* text) {
+    raise_attribute(attr);
     return text;
 }
 
@@ -53,20 +54,20 @@ ItemResult use_hero_item(Game& g, const Item& item, int32_t r) {
         add(s.luck, 1);
         return std::string("【運】が1上がった。");
     case 10:
-        return raise_attribute(s.attr_love, "<愛>の属性が1上がった。");
+        return raised(s.attr_love, "<愛>の属性が1上がった。");
     case 11:
-        return raise_attribute(s.attr_hate, "<憎しみ>の属性が1上がった。");
+        return raised(s.attr_hate, "<憎しみ>の属性が1上がった。");
     case 12:
         add(s.defence, 1);
         return std::string("【防御力】が1上がった。");
     case 13:
-        return raise_attribute(s.attr_sun, "<太陽>の属性が1上がった。");
+        return raised(s.attr_sun, "<太陽>の属性が1上がった。");
     case 14:
-        return raise_attribute(s.attr_water, "<水>の属性が1上がった。");
+        return raised(s.attr_water, "<水>の属性が1上がった。");
     case 15:
-        return raise_attribute(s.attr_demon, "<魔>の属性が1上がった。");
+        return raised(s.attr_demon, "<魔>の属性が1上がった。");
     case 16:
-        return raise_attribute(s.attr_angel, "<天使>の属性が1上がった。");
+        return raised(s.attr_angel, "<天使>の属性が1上がった。");
     case 17:
         return std::string("何も起こらなかった");
     case 18:

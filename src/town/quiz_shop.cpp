@@ -1,6 +1,7 @@
 #include "town/quiz_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 
@@ -8,14 +9,7 @@
 #include <vector>
 
 namespace verusora {
-namespace {
-
-void refuse(Game& g, const char* text) {
-    play_sound(g, sound::refused);
-    show_message(g, text);
-}
-
-} // namespace
+namespace {} // namespace
 
 int quiz_last_question(int32_t stars) {
     if (stars > 9999) return 0;

@@ -1,6 +1,7 @@
 #include "town/spirit_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 #include "state/numbers.h"
 
@@ -34,19 +35,12 @@ constexpr Offer offers[] = {
 
 constexpr int32_t paranoia_price = 100000;
 
-bool refused_for_money(Game& g, int32_t price) {
-    if (g.state.money >= price) return false;
-    play_sound(g, sound::refused);
-    show_message(g, "お金が足りないヨ");
-    return true;
-}
-
 } // namespace
 
 void buy_spirit(Game& g, int n) {
     GameState& s = g.state;
     const Offer& o = offers[n];
-    if (refused_for_money(g, o.price)) return;
+    if (g.state.money < o.price) return refuse_money(g);
     int64_t level = s.hero_level;
     int64_t value = g.random(3) + o.levels * level + (o.half_level ? level / 2 : 0);
     s.spirit_name = o.name;
@@ -59,7 +53,7 @@ void buy_spirit(Game& g, int n) {
 
 void buy_paranoia(Game& g) {
     GameState& s = g.state;
-    if (refused_for_money(g, paranoia_price)) return;
+    if (g.state.money < paranoia_price) return refuse_money(g);
     s.spirit_name = "PARANOIA!";
     s.spirit_effect = g.random(69);
     int64_t value = s.spirit_value;

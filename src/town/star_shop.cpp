@@ -1,9 +1,11 @@
 #include "town/star_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
 
@@ -13,26 +15,6 @@ namespace verusora {
 namespace {
 
 constexpr int steal_technique = 20;
-
-void refuse(Game& g, const std::string& text) {
-    play_sound(g, sound::refused);
-    show_message(g, text);
-}
-
-void refuse_money(Game& g) {
-    refuse(g, "お金が足りないヨ");
-}
-
-// Takes the price when the hero has it; a refusal otherwise.
-bool pay(Game& g, int32_t price) {
-    if (g.state.money < price) {
-        refuse_money(g);
-        return false;
-    }
-    g.state.money -= price;
-    play_sound(g, sound::accepted);
-    return true;
-}
 
 } // namespace
 
@@ -86,7 +68,7 @@ void buy_plant_water(Game& g) {
 
 void buy_pet_life(Game& g) {
     GameState& s = g.state;
-    if (s.item_owned[300] != 1) return refuse(g, "ペットがいないよ");
+    if (!has_pet(s)) return refuse(g, "ペットがいないよ");
     if (!pay(g, 2000)) return;
     add(s.pet_life, 1);
     status_refresh(g);

@@ -1,9 +1,11 @@
 #include "town/sword_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
 
@@ -37,7 +39,7 @@ std::string technique_sword(Game& g, int32_t v) {
         add_score(g, 100, "");
         return "【" + name + "】のLvが1あがった！";
     }
-    s.attr_wind += 3;
+    raise_attribute(s.attr_wind);
     return "<風>が1上がった････";
 }
 
@@ -86,7 +88,7 @@ SwordReward sword_reward(Game& g, int item) {
         status_refresh(g);
         return {"精霊【パイプ】が出現した。"};
     case 103:
-        s.attr_flower += 3;
+        raise_attribute(s.attr_flower);
         return {"<花>が1上がった････"};
     case 104:
         if (s.spirit_value > 1400000000) {
@@ -102,9 +104,9 @@ SwordReward sword_reward(Game& g, int item) {
     }
     case 106:
         show_message(g, "ついに見つけたか！おぬしに【ソードマスター】の称号を授ける！");
-        if (!s.title_flags[1]) {
+        if (!s.title_flags[title_slot::sword_master]) {
             add_score(g, 1000, "ExtraCode!");
-            s.title_flags[1] = 1;
+            s.title_flags[title_slot::sword_master] = 1;
         }
         return {"", true};
     default:
@@ -117,11 +119,7 @@ void release_sword(Game& g, int item) {
     MainForm& f = g.form;
     if (item < 0 || item >= item_count) return;
     int64_t fee = release_fee(g.tables.item_table[item]);
-    if (s.money < fee) {
-        play_sound(g, sound::refused);
-        show_message(g, "ｿｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
-        return;
-    }
+    if (s.money < fee) return refuse_money(g, "ｿｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
     play_sound(g, sound::refused);
     if (!g.platform.confirm("この剣を解放してもらいますか？")) return;
     play_sound(g, sound::item);

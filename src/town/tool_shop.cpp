@@ -1,9 +1,11 @@
 #include "town/tool_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -11,15 +13,9 @@
 namespace verusora {
 namespace {
 
-constexpr int pet_item = 300;
 constexpr int kreuz_cross = 25; // the technique クロイツクロス
 constexpr int32_t kreuz_kills_needed = 50;
 constexpr int32_t friendship_price = 1000;
-
-void refuse(Game& g, const std::string& text) {
-    play_sound(g, sound::refused);
-    show_message(g, text);
-}
 
 } // namespace
 
@@ -27,7 +23,7 @@ void buy_tool(Game& g, int item, int32_t price, const char* text) {
     GameState& s = g.state;
     bool affordable = s.money >= price;
     if (!affordable || s.item_owned[item] == 1)
-        return refuse(g, affordable ? "それはもうもってるよ？" : "お金が足りないヨ");
+        return affordable ? refuse(g, "それはもうもってるよ？") : refuse_money(g);
     s.money -= price;
     play_sound(g, sound::accepted);
     s.item_owned[item] = 1;
@@ -36,7 +32,7 @@ void buy_tool(Game& g, int item, int32_t price, const char* text) {
 
 void change_spirit_effect(Game& g, int32_t effect, int32_t price, const char* text) {
     GameState& s = g.state;
-    if (s.money < price) return refuse(g, "お金が足りないヨ");
+    if (s.money < price) return refuse_money(g);
     s.spirit_effect = effect;
     s.money -= price;
     play_sound(g, sound::accepted);
@@ -45,8 +41,8 @@ void change_spirit_effect(Game& g, int32_t effect, int32_t price, const char* te
 
 void pet_friendship_click(Game& g) {
     GameState& s = g.state;
-    if (s.item_owned[pet_item] != 1) return refuse(g, "ペットがいないよ");
-    if (s.money < friendship_price) return refuse(g, "お金が足りないヨ、これは1000円");
+    if (!has_pet(s)) return refuse(g, "ペットがいないよ");
+    if (s.money < friendship_price) return refuse_money(g, "お金が足りないヨ、これは1000円");
     s.money -= friendship_price;
     play_sound(g, sound::accepted);
     add(s.pet_friendship, 1);

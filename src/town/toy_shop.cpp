@@ -2,6 +2,7 @@
 
 #include "shell/drawing.h"
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "state/numbers.h"
@@ -22,11 +23,6 @@ int picked_row(const Game& g) {
         i >= static_cast<int>(g.tables.figure_table.size()))
         return -1;
     return i;
-}
-
-void refuse(Game& g, const char* text) {
-    play_sound(g, sound::refused);
-    show_message(g, text);
 }
 
 void show_preview(Game& g, int i) {
@@ -112,7 +108,7 @@ void buy_toy(Game& g) {
     // These two leave the shelves for good once the hero has 45 stars.
     if ((i == 4 || i == 7) && s.stars >= 45) return refuse(g, "その商品はもう品ギレだよ");
     const Figure& r = g.tables.figure_table[i];
-    if (s.money < r.price) return refuse(g, "お金が足りないヨ");
+    if (s.money < r.price) return refuse_money(g);
     if (s.figure_owned[i] != 0) return refuse(g, "それはもうもってるよ？");
     sub(s.money, r.price);
     play_sound(g, sound::accepted);

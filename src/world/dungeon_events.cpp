@@ -4,6 +4,7 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@
 namespace verusora {
 namespace {
 
-constexpr int card_type = 111;
 constexpr const char* found = "↓\r↓\r↓\r何かを発見した！";
 constexpr const char* nothing = "↓\r↓\r何も無かった････";
 constexpr const char* star_found = "なんと星を1個見つけた！";
@@ -56,7 +56,7 @@ int ordinary_item_pick(Game& g, int limit) {
     const auto& items = g.tables.item_table;
     const auto& owned = g.state.item_owned;
     auto bad = [&](int a) {
-        return items[a].type == card_type || items[a].name.empty() || owned[a] == 1;
+        return is_card(items[a].type) || items[a].name.empty() || owned[a] == 1;
     };
     int a = g.random(256);
     for (int redraws = 0; bad(a) && redraws < limit; ++redraws) a = g.random(256);
