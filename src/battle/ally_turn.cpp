@@ -40,20 +40,8 @@ void pet_blow(Game& g, int64_t power) {
 
 // The pet's picture rises from below the enemy picture, pauses, and leaves at the top.
 void pet_rises(Game& g) {
-    Picture& cg = g.form.cg.edit_picture();
-    const Picture& pet = g.form.jau_cg.picture;
-    Picture saved = cg;
-    for (int i = 0; i <= 70; ++i) {
-        stretch_copy(pet, {0, 0, pet.width, pet.height}, cg, {30, 200 - 4 * i, 170, 340 - 4 * i});
-        g.form.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-        cg = saved;
-        g.form.cg.touch();
-        if (i == 25) g.platform.sleep(300);
-    }
-    g.form.cg_bak.edit_picture() = saved;
-    g.form.cg_bak.touch();
+    slide_through(g, g.form.jau_cg.picture, 30, 170, 140);
+    *g.form.cg_bak.edit_picture() = g.form.cg.picture;
 }
 
 void pet_tires(Game& g) {

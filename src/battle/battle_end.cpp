@@ -5,6 +5,7 @@
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/own_texts.h"
+#include "shell/picture_effects.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
 #include "state/file_error.h"
@@ -216,18 +217,6 @@ void clear_the_game(Game& g) {
     f.end_box.show();
 }
 
-void black_square(Game& g) {
-    Picture& cg = g.form.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
-    for (int i = 0; i <= 25; ++i) {
-        int d = 4 * (25 - i);
-        fill_rect(cg, {d, d, 200 - d, 200 - d}, 0x000000);
-        g.form.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-    }
-}
-
 } // namespace
 
 void end_battle(Game& g) {
@@ -270,7 +259,7 @@ void end_battle(Game& g) {
     }
     f.d_state.show();
     f.danjyon_box.show();
-    black_square(g);
+    close_to_black(g);
 }
 
 void flee_click(Game& g) {

@@ -63,5 +63,8 @@ void reflect_flash(Game& g, int slot); // the slot's quarter flashes yellow
 void berserk_sweep(Game& g);           // red sweep over acting_enemy's quarter
 void hero_berserk_band(Game& g);       // red band over the whole picture, no waits
 void title_scroll(Game& g, const std::string& text); // white bold text rising through cg
+// A picture `height` high over columns left..right rises from below cg and leaves at the top,
+// pausing on the way; cg is as before afterwards.
+void slide_through(Game& g, const Picture& src, int left, int right, int height);
 
 } // namespace verusora

@@ -71,9 +71,8 @@ void rise_animation(Game& g, int slot) {
     const Picture& src = g.form.slot_picture(slot).picture;
     Rect q = slot_quarter(slot);
     for (int i = 0; i <= 25; ++i) {
-        stretch_copy(src, {0, 0, src.width, src.height}, g.form.cg.edit_picture(),
+        stretch_copy(src, {0, 0, src.width, src.height}, *g.form.cg.edit_picture(),
                      {q.left + 25 - i, q.top + 50 - 2 * i, q.left + 75 + i, q.top + 75 + i});
-        g.form.cg.touch();
         g.platform.repaint();
         g.platform.sleep(2);
     }

@@ -26,18 +26,7 @@ template <class F> void each_living(Game& g, F f) {
 void flower_slide(Game& g) {
     Picture flower;
     if (!load_bitmap(g.cg_path("hana7.bmp"), flower)) return;
-    Picture& cg = g.form.cg.edit_picture();
-    Picture saved = cg;
-    for (int i = 0; i <= 70; ++i) {
-        stretch_copy(flower, {0, 0, flower.width, flower.height}, cg,
-                     {-50, 200 - 4 * i, 250, 500 - 4 * i});
-        g.form.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-        cg = saved;
-        g.form.cg.touch();
-        if (i == 25) g.platform.sleep(300);
-    }
+    slide_through(g, flower, -50, 250, 300);
 }
 
 void mp_quartered(Game& g) {
@@ -59,9 +48,8 @@ void clown_revival(Game& g) {
         Rect q = slot_quarter(k);
         for (int j = 0; j <= 25; ++j) {
             int inset = 50 - 2 * j;
-            stretch_copy(src, {0, 0, src.width, src.height}, g.form.cg.edit_picture(),
+            stretch_copy(src, {0, 0, src.width, src.height}, *g.form.cg.edit_picture(),
                          {q.left + inset, q.top + inset, q.right - inset, q.bottom - inset});
-            g.form.cg.touch();
             g.platform.repaint();
             g.platform.sleep(1);
         }

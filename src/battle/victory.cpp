@@ -21,14 +21,11 @@ bool just_fallen(const EnemySlot& e) {
 void defeat_picture(Game& g, int k) {
     MainForm& f = g.form;
     load_picture(g, f.bak5, "char-1.bmp");
-    Picture& cg = f.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
     Rect q = slot_quarter(k);
     for (int j = 0; j <= 25; ++j) {
         int d = 50 - 2 * j;
-        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, cg,
+        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, *f.cg.edit_canvas(),
                      {q.left + d, q.top + d, q.right - d, q.bottom - d});
-        f.cg.touch();
         g.platform.repaint();
     }
 }

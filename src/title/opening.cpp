@@ -11,17 +11,17 @@ namespace {
 const Font scroll_font{"ＭＳ ゴシック", 27, true, 0xFFFFFF}; // 20 points
 
 void prepare_picture(Game& g) {
-    Picture& p = g.form.open_cg.edit_picture();
-    p.resize(690, 381, 0x000000);
-    g.form.open_cg.touch();
+    Control& cg = g.form.open_cg;
+    cg.edit_picture()->resize(cg.width, cg.height, 0x000000);
 }
 
 // One step; returns true when the "end" line (or the end of the text) was reached.
 bool scroll_step(Game& g, const std::vector<std::string>& text) {
     Control& cg = g.form.open_cg;
-    Picture& p = cg.edit_picture();
-    stretch_copy(p, {0, 1, 690, 381}, p, {0, -2, 690, 380});
-    cg.touch();
+    {
+        auto p = cg.edit_picture();
+        stretch_copy(*p, {0, 1, cg.width, cg.height}, *p, {0, -2, cg.width, cg.height - 1});
+    }
     GameState& s = g.state;
     if (++s.scroll_ticks <= 30) return false;
     s.scroll_ticks = 1;
@@ -32,8 +32,7 @@ bool scroll_step(Game& g, const std::vector<std::string>& text) {
         s.scroll_line = 0;
         return true;
     }
-    g.platform.draw_text(p, 30, 330, text[s.scroll_line], scroll_font);
-    cg.touch();
+    g.platform.draw_text(*cg.edit_picture(), 30, 330, text[s.scroll_line], scroll_font);
     return false;
 }
 

@@ -37,8 +37,7 @@ void show_figures(Game& g) {
     for (int k : {3, 10, 11, 12, 13, 14, 15}) {
         if (fig[k] != 2) continue;
         Control& image = f.home_images[k];
-        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, canvas(image), {0, 0, 64, 64});
-        image.touch();
+        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, *canvas(image), {0, 0, 64, 64});
     }
     for (int n = 20; n <= 28; ++n)
         if (fig[n] == 1) f.paintings[n - 20].show();

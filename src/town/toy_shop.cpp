@@ -28,15 +28,14 @@ int picked_row(const Game& g) {
 void show_preview(Game& g, int i) {
     MainForm& f = g.form;
     if (i <= 9) {
-        stretch_copy(f.f_bak.picture, {64 * i, 0, 64 * i + 64, 64}, canvas(f.cg_f), {0, 0, 64, 64});
-        f.cg_f.touch();
+        stretch_copy(f.f_bak.picture, {64 * i, 0, 64 * i + 64, 64}, *canvas(f.cg_f),
+                     {0, 0, 64, 64});
         return;
     }
     std::string file =
         i <= 15 ? "boss" + std::to_string(i + 3) + ".bmp" : "toy" + std::to_string(i) + ".bmp";
     if (load_picture(g, f.cg_f, file)) return;
-    fill_rect(canvas(f.cg_f), {0, 0, 64, 64}, 0xFFFFFF);
-    f.cg_f.touch();
+    fill_rect(*canvas(f.cg_f), {0, 0, 64, 64}, 0xFFFFFF);
 }
 
 void award(Game& g, int i) {

@@ -16,10 +16,8 @@ namespace {
 
 constexpr uint32_t black = 0x000000, dark_red = 0x800000;
 
-Picture& cg_picture(Game& g) {
-    Picture& p = g.form.cg.edit_picture();
-    if (p.empty()) p.resize(200, 200);
-    return p;
+PictureEdit cg_picture(Game& g) {
+    return g.form.cg.edit_canvas();
 }
 
 // A filled rectangle with a black outline one pixel wide.
@@ -28,18 +26,15 @@ void outlined(Picture& p, Rect r, uint32_t colour) {
     fill_rect(p, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, colour);
 }
 
-Rect step_band(int i) {
-    return {3 * (25 - i), 8 * i, 200 - 3 * (25 - i), 8 * i + 25};
+Rect step_band(const Control& cg, int i) {
+    return {3 * (25 - i), 8 * i, cg.width - 3 * (25 - i), 8 * i + 25};
 }
 
 void band_frame(Game& g, int i, bool wait) {
-    Picture& cg = cg_picture(g);
-    outlined(cg, step_band(i), dark_red);
-    g.form.cg.touch();
+    outlined(*cg_picture(g), step_band(g.form.cg, i), dark_red);
     g.platform.repaint();
     if (wait) g.platform.sleep(1);
-    fill_rect(cg, step_band(i), black);
-    g.form.cg.touch();
+    fill_rect(*cg_picture(g), step_band(g.form.cg, i), black);
 }
 
 void hide_event_buttons(MainForm& f) {
@@ -77,17 +72,16 @@ void meet_enemies(Game& g) {
 
 void flash(Game& g, uint32_t colour) {
     auto frame = [&](int i) {
+        const Control& cg = g.form.cg;
         int d = 4 * (25 - i);
-        outlined(cg_picture(g), {d, d, 200 - d, 200 - d}, colour);
-        g.form.cg.touch();
+        outlined(*cg_picture(g), {d, d, cg.width - d, cg.height - d}, colour);
         g.platform.repaint();
         g.platform.sleep(1);
     };
     for (int i = 0; i <= 10; ++i) frame(i);
     for (int i = 10; i >= 0; --i) {
         frame(i);
-        fill_rect(cg_picture(g), {0, 0, 200, 200}, black);
-        g.form.cg.touch();
+        fill_rect(*cg_picture(g), {0, 0, g.form.cg.width, g.form.cg.height}, black);
     }
 }
 
@@ -151,11 +145,10 @@ void leave_dungeon(Game& g) {
     f.d_state.hide();
     f.map_box.show();
     f.danjyon_box.hide();
-    Picture& cg = cg_picture(g);
     for (int i = 0; i <= 25; ++i) {
         int d = 4 * (25 - i);
-        stretch_copy(f.bakmap.picture, {d, d, 200 - d, 200 - d}, cg, {d, d, 200 - d, 200 - d});
-        f.cg.touch();
+        Rect r{d, d, f.cg.width - d, f.cg.height - d};
+        stretch_copy(f.bakmap.picture, r, *cg_picture(g), r);
         g.platform.repaint();
         g.platform.sleep(1);
     }

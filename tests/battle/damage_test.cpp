@@ -85,7 +85,7 @@ TEST_F(battle_damage, HitFlashColourFollowsTheTechniqueAndSkipsOtherSlots) {
     } cases[] = {{1, 0xFF0000},  {8, 0xFFFFFF},  {33, 0xFFFFFF},
                  {20, 0xFF00FF}, {27, 0x000000}, {100, 0x000000}};
     for (const Case& c : cases) {
-        f().cg.edit_picture().resize(200, 200, 0x000000);
+        f().cg.edit_picture()->resize(200, 200, 0x000000);
         s().selected_technique = static_cast<uint8_t>(c.technique);
         hit_flash(g(), 2);
         EXPECT_EQ(f().cg.picture.at(150, 50), c.colour) << c.technique;
