@@ -2,11 +2,12 @@
 
 #include "shell/drawing.h"
 #include "shell/message.h"
+#include "shell/random_name.h"
 #include "shell/refusal.h"
 #include "shell/sound.h"
-#include "title/character_creation.h"
 
 namespace verusora {
+
 std::string pet_picture_file(int32_t friendship) {
     if (friendship >= 30) return "jau3.bmp";
     if (friendship >= 15) return "jau2.bmp";

@@ -19,7 +19,7 @@ struct Fresh : test::BattleFixture {
 
 // A save may hold any 32-bit number; a rule that steps such a value stops at the limit instead
 // of wrapping round (undefined behaviour, and in practice the opposite extreme).
-TEST(battle_limits, SavedValuesAtTheLimitsDoNotWrap) {
+TEST(SavedLimits, SavedValuesAtTheLimitsDoNotWrap) {
     using Fx = test::BattleFixture;
     auto step = [](Fx& t) {
         t.force({30}); // a quiet step
@@ -92,7 +92,7 @@ TEST(battle_limits, SavedValuesAtTheLimitsDoNotWrap) {
 }
 
 // Ｍ法 fails at once only on an immune target; a saved target that is no slot is not looked up.
-TEST(battle_limits, MMethodWithASavedTargetOutsideTheSlots) {
+TEST(SavedLimits, MMethodWithASavedTargetOutsideTheSlots) {
     for (int32_t target : {0, 5, -1, INT_MAX, INT_MIN}) {
         Fresh t;
         t.s().technique_level(12) = 1;

@@ -1,11 +1,11 @@
-#include "world/enter_dungeon.h"
+#include "dungeon/enter_dungeon.h"
 
+#include "dungeon/dungeon_table.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/picture_effects.h"
 #include "shell/sound.h"
 #include "state/save_file.h"
-#include "world/dungeon_table.h"
 
 namespace verusora {
 
