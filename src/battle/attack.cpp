@@ -1,6 +1,8 @@
 #include "battle/attack.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/affinity.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"

@@ -1,4 +1,4 @@
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "battle/enemy_turn.h"
 
+#include "battle/battle_effects.h"
 #include "battle/battle_end.h"
-#include "battle/battle_helpers.h"
 #include "battle/turns.h"
 #include "dungeon/leave_dungeon.h"
 #include "shell/message.h"

@@ -1,6 +1,7 @@
 #include "battle/hero_status.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"

@@ -3,7 +3,9 @@
 
 #include "battle/magic.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/affinity.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"

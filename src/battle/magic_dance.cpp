@@ -2,7 +2,8 @@
 
 #include "battle/magic.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"

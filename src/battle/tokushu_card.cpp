@@ -3,7 +3,7 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "battle/magic.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"

@@ -2,7 +2,7 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"

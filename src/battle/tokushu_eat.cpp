@@ -3,7 +3,7 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "state/numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/attack.h"
 #include "battle/battle_end.h"
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"

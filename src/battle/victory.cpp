@@ -1,6 +1,6 @@
 #include "battle/battle_end.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "battle/turns.h"
 #include "shell/drawing.h"
 #include "shell/message.h"

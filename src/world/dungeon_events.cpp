@@ -1,6 +1,6 @@
 #include "world/dungeon_events.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"

@@ -1,6 +1,7 @@
 #include "battle_fixture.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 
 using namespace verusora;
 

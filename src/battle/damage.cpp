@@ -1,4 +1,6 @@
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
+
+#include "battle/battle_effects.h"
 
 #include "shell/message.h"
 #include "shell/status_refresh.h"
@@ -226,78 +228,6 @@ void spirit_use_effect(Game& g) {
         }
         break;
     }
-}
-
-Affinity technique_affinity(int t, int32_t attr) {
-    using enum Affinity;
-    auto in = [attr](std::initializer_list<int32_t> list) {
-        return std::find(list.begin(), list.end(), attr) != list.end();
-    };
-    switch (t) {
-    case 2:
-    case 30:
-        return attr == 4 ? weak : attr == 7 ? strong : attr == 8 ? very_weak : none;
-    case 3:
-        return attr == 3 ? very_weak : attr == 4 ? strong : attr == 10 ? weak : none;
-    case 31:
-        return in({3, 10}) ? very_weak : in({4, 5}) ? strong : attr == 6 ? weak : none;
-    case 4:
-        return attr == 0 ? weak : none;
-    case 5:
-        return attr == 3 ? strong : attr == 4 ? weak : none;
-    case 6:
-        return attr == 1 ? weak : attr == 2 ? strong : none;
-    case 32:
-        return in({1, 8}) ? weak : attr == 2 ? strong : none;
-    case 9:
-        return attr == 1 ? weak : attr == 9 ? very_weak : none;
-    case 10:
-        return in({3, 6, 10}) ? weak : none;
-    case 11:
-        return attr == 3 ? absorbed : attr == 4 ? reflected : none;
-    case 12:
-        return attr == 6 ? immune : none;
-    case 13:
-        return in({2, 7, 8}) ? weak : none;
-    case 33:
-        return attr == 3 ? weak : in({5, 7}) ? strong : attr == 10 ? very_weak : none;
-    case 25:
-        return attr == 4 ? very_weak : in({5, 9}) ? weak : in({6, 10}) ? strong : none;
-    default:
-        return none;
-    }
-}
-
-std::string affinity_text(Affinity a) {
-    switch (a) {
-    case Affinity::weak:
-        return "あまり効かない";
-    case Affinity::very_weak:
-        return "ほとんど効かない";
-    case Affinity::strong:
-        return "効果増大";
-    default:
-        return {};
-    }
-}
-
-void affinity_band(Game& g, Affinity a) {
-    if (a == Affinity::weak || a == Affinity::very_weak)
-        falling_band(g);
-    else if (a == Affinity::strong)
-        rising_band(g);
-}
-
-void announce_affinity(Game& g, Affinity a) {
-    std::string text = affinity_text(a);
-    if (text.empty()) return;
-    affinity_band(g, a);
-    show_message(g, text);
-}
-
-std::string affinity_name_line(const std::string& name, Affinity a) {
-    std::string text = affinity_text(a);
-    return text.empty() ? std::string() : name + "\r＞" + text;
 }
 
 int32_t power_factor(const Game& g, int t) {
