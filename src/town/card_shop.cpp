@@ -37,6 +37,36 @@ std::string pet_card(Game& g, int32_t& field, int amount, const std::string& tex
     return text + std::to_string(shows_old_value ? before : field);
 }
 
+// The cards that only add to one field: {number, field, an attribute point?, amount, text}.
+struct Gain {
+    int32_t number;
+    int32_t GameState::*field;
+    bool attribute;
+    int32_t amount;
+    const char* text;
+};
+
+constexpr Gain gains[] = {
+    {0, &GameState::lifespan, false, 10, "まあまあのカードかな。寿命を10増やしてあげるよ"},
+    {1, &GameState::lifespan, false, 20, "結構いいカードかな。寿命を20増やしてあげるよ"},
+    {2, &GameState::money, false, 300, "結構マニア受けするカードだね。お金300円上げるよ"},
+    {3, &GameState::stars, false, 1,
+     "うーん。マニア受けするけど、大したことはないカードかな。星を1個あげるよ。"},
+    {4, &GameState::money, false, 1, "ははは。ヘボカードだよ、これ。お金1円だけあげる。くすくす。"},
+    {6, &GameState::attr_sun, true, 1, "特殊なカードだね、<太陽>の属性を1上げよう。"},
+    {7, &GameState::attr_water, true, 1, "特殊なカードだね、<水>の属性を1上げよう。"},
+    {8, &GameState::attr_demon, true, 1, "特殊なカードだね、<魔>の属性を1上げよう。"},
+    {9, &GameState::attr_angel, true, 1, "特殊なカードだね、<天使>の属性を1上げよう。"},
+    {10, &GameState::defence, false, 1, "雰囲気のいいカードだ。【防御力】を1上げよう。"},
+    {11, &GameState::attr_wind, true, 1, "特殊なカードだね、<風>の属性を1上げよう。"},
+    {12, &GameState::attr_dream, true, 1, "特殊なカードだね、<夢>の属性を1上げよう。"},
+    {13, &GameState::luck, false, 1, "雰囲気のいいカードだ。【運】を1上げよう。"},
+    {14, &GameState::attr_past, true, 1, "不思議なカードだ、【過去】を1上げよう。"},
+    {15, &GameState::attr_betrayal, true, 1, "不思議なカードだ、【裏切り】を1上げよう。"},
+    {24, &GameState::money, false, 70, "・・・・普通のカードだね。お金70円で交換だな。"},
+    {26, &GameState::stars, false, 10, "まさしく幻のレアカード！星を10個あげるよ"},
+};
+
 } // namespace
 
 void open_card_shop(Game& g) {
@@ -68,58 +98,21 @@ void leave_card_shop(Game& g) {
 
 CardReward card_reward(Game& g, int32_t number, int32_t r) {
     GameState& s = g.state;
+    for (const Gain& gain : gains) {
+        if (gain.number != number) continue;
+        if (gain.attribute)
+            raise_attribute(s.*gain.field, gain.amount);
+        else
+            add(s.*gain.field, gain.amount);
+        return {gain.text};
+    }
     const std::string& hero = s.hero_name;
     switch (number) {
-    case 0:
-        add(s.lifespan, 10);
-        return {"まあまあのカードかな。寿命を10増やしてあげるよ"};
-    case 1:
-        add(s.lifespan, 20);
-        return {"結構いいカードかな。寿命を20増やしてあげるよ"};
-    case 2:
-        add(s.money, 300);
-        return {"結構マニア受けするカードだね。お金300円上げるよ"};
-    case 3:
-        add(s.stars, 1);
-        return {"うーん。マニア受けするけど、大したことはないカードかな。星を1個あげるよ。"};
-    case 4:
-        add(s.money, 1);
-        return {"ははは。ヘボカードだよ、これ。お金1円だけあげる。くすくす。"};
     case 5:
         add(s.hero_max_hp, 10);
         s.lifespan = 1;
         return {"なんて恐ろしい！こ､これは呪いのカードだ････､" + hero +
                 "君の寿命が1になり【最大Hp】が10上がった!"};
-    case 6:
-        raise_attribute(s.attr_sun);
-        return {"特殊なカードだね、<太陽>の属性を1上げよう。"};
-    case 7:
-        raise_attribute(s.attr_water);
-        return {"特殊なカードだね、<水>の属性を1上げよう。"};
-    case 8:
-        raise_attribute(s.attr_demon);
-        return {"特殊なカードだね、<魔>の属性を1上げよう。"};
-    case 9:
-        raise_attribute(s.attr_angel);
-        return {"特殊なカードだね、<天使>の属性を1上げよう。"};
-    case 10:
-        add(s.defence, 1);
-        return {"雰囲気のいいカードだ。【防御力】を1上げよう。"};
-    case 11:
-        raise_attribute(s.attr_wind);
-        return {"特殊なカードだね、<風>の属性を1上げよう。"};
-    case 12:
-        raise_attribute(s.attr_dream);
-        return {"特殊なカードだね、<夢>の属性を1上げよう。"};
-    case 13:
-        add(s.luck, 1);
-        return {"雰囲気のいいカードだ。【運】を1上げよう。"};
-    case 14:
-        raise_attribute(s.attr_past);
-        return {"不思議なカードだ、【過去】を1上げよう。"};
-    case 15:
-        raise_attribute(s.attr_betrayal);
-        return {"不思議なカードだ、【裏切り】を1上げよう。"};
     case 16:
         add(s.hero_level, 1);
         return {"なかなかいいカードだね。" + hero + "君の【レベル】を1上げてあげよう"};
@@ -153,17 +146,11 @@ CardReward card_reward(Game& g, int32_t number, int32_t r) {
     case 23:
         add(s.max_lifespan, 10);
         return {"これこそ幸運のカードだ！" + hero + "君の【寿命の最大値】を10上げよう！"};
-    case 24:
-        add(s.money, 70);
-        return {"・・・・普通のカードだね。お金70円で交換だな。"};
     case 25:
         return {trade_item(g, g.random(256) + 512, "美しいカードだ。「", "」と交換しよう。", [&] {
             add(s.stars, 5);
             return std::string("美しいカードだ。星を5個あげよう");
         })};
-    case 26:
-        add(s.stars, 10);
-        return {"まさしく幻のレアカード！星を10個あげるよ"};
     case 27:
         show_message(g,
                      "うーん？？････どうしてだろう、僕も知らないカードだ････。これは君がもっていた"
