@@ -26,7 +26,7 @@ void lower_floor_1(int32_t& v, int32_t by) {
 }
 
 struct Injury {
-    const char* first;
+    std::string first;
     std::string second;
 };
 
@@ -36,6 +36,60 @@ void injure(Game& g, const Injury& injury) {
 
 void dodge(Game& g) {
     show_message(g, g.state.hero_name + "は素早くかわした。");
+}
+
+// How hard a trap hits: a trap box draws one more outcome (the spirit's effect), cuts deeper and
+// takes twice the money.
+struct Severity {
+    int outcomes;
+    int32_t divisor;
+    int32_t money_factor;
+    const char* wound;      // ケガ, 大ケガ
+    const char* left;       // what is left of a number: 半分, 1/3
+    const char* spirit_cut; // what the spirit loses
+};
+
+void spring_trap(Game& g, const Severity& v) {
+    GameState& s = g.state;
+    show_message(g, "トラップ！！");
+    int r = g.random(v.outcomes);
+    if (r == 2) return dodge(g);
+    hurt_flash(g);
+    auto wound = [&](const char* part, const char* what) {
+        return Injury{std::string("は") + part + "を" + v.wound + "した。",
+                      std::string(what) + v.left + "になってしまった"};
+    };
+    Injury injury;
+    switch (r) {
+    case 0:
+        s.hero_hp /= v.divisor;
+        injury = wound("足", "Hpが");
+        break;
+    case 1:
+        s.hero_mp /= v.divisor;
+        injury = wound("頭", "Mpが");
+        break;
+    case 3:
+        s.hero_exp /= v.divisor;
+        injury = wound("腕", "経験値が");
+        break;
+    case 4: {
+        int32_t m = v.money_factor * (g.random(90) + 10);
+        add(s.money, -m);
+        injury = {"はつまづいた。", "お金を" + std::to_string(m) + "円落としてしまった"};
+        break;
+    }
+    case 5:
+        s.spirit_value /= v.divisor;
+        injury = {std::string("は胸を") + v.wound + "した。", v.spirit_cut};
+        break;
+    default:
+        s.spirit_effect = 0;
+        injury = {std::string("は心を") + v.wound + "した。", "精霊効果が消滅した"};
+        break;
+    }
+    status_refresh(g);
+    injure(g, injury);
 }
 
 // Rare finds among items 512..767; unnamed redraws are bounded so an empty range cannot hang.
@@ -220,77 +274,11 @@ void trap_box_click(Game& g) {
 }
 
 void trap_outcome(Game& g) {
-    GameState& s = g.state;
-    show_message(g, "トラップ！！");
-    int r = g.random(6);
-    if (r == 2) return dodge(g);
-    hurt_flash(g);
-    Injury injury;
-    switch (r) {
-    case 0:
-        s.hero_hp /= 2;
-        injury = {"は足をケガした。", "Hpが半分になってしまった"};
-        break;
-    case 1:
-        s.hero_mp /= 2;
-        injury = {"は頭をケガした。", "Mpが半分になってしまった"};
-        break;
-    case 3:
-        s.hero_exp /= 2;
-        injury = {"は腕をケガした。", "経験値が半分になってしまった"};
-        break;
-    case 4: {
-        int32_t m = g.random(90) + 10;
-        add(s.money, -m);
-        injury = {"はつまづいた。", "お金を" + std::to_string(m) + "円落としてしまった"};
-        break;
-    }
-    default:
-        s.spirit_value /= 2;
-        injury = {"は胸をケガした。", "精霊達が半分減少した"};
-        break;
-    }
-    status_refresh(g);
-    injure(g, injury);
+    spring_trap(g, {6, 2, 1, "ケガ", "半分", "精霊達が半分減少した"});
 }
 
 void trap_box_outcome(Game& g) {
-    GameState& s = g.state;
-    show_message(g, "トラップ！！");
-    int r = g.random(7);
-    if (r == 2) return dodge(g);
-    hurt_flash(g);
-    Injury injury;
-    switch (r) {
-    case 0:
-        s.hero_hp /= 3;
-        injury = {"は足を大ケガした。", "Hpが1/3になってしまった"};
-        break;
-    case 1:
-        s.hero_mp /= 3;
-        injury = {"は頭を大ケガした。", "Mpが1/3になってしまった"};
-        break;
-    case 3:
-        s.hero_exp /= 3;
-        injury = {"は腕を大ケガした。", "経験値が1/3になってしまった"};
-        break;
-    case 4: {
-        int32_t m = 2 * (g.random(90) + 10);
-        add(s.money, -m);
-        injury = {"はつまづいた。", "お金を" + std::to_string(m) + "円落としてしまった"};
-        break;
-    }
-    case 5:
-        s.spirit_value /= 3;
-        injury = {"は胸を大ケガした。", "精霊達が2/3減少した"};
-        break;
-    default:
-        s.spirit_effect = 0;
-        injury = {"は心を大ケガした。", "精霊効果が消滅した"};
-        break;
-    }
-    status_refresh(g);
-    injure(g, injury);
+    spring_trap(g, {7, 3, 2, "大ケガ", "1/3", "精霊達が2/3減少した"});
 }
 
 } // namespace verusora
