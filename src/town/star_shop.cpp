@@ -18,15 +18,21 @@ constexpr int steal_technique = 20;
 
 } // namespace
 
-void buy_stars(Game& g, int32_t price, int32_t count) {
-    if (!pay(g, price)) return;
-    add(g.state.stars, count);
-    std::string amount = count == 1     ? "１つ"
-                         : count == 10  ? "１０コ"
-                         : count == 100 ? "１００コ"
-                                        : "１０００コ";
+void buy_stars(Game& g, int size) {
+    struct Bulk {
+        int32_t price, count;
+        const char* amount;
+    };
+    static constexpr Bulk sizes[star_size_count] = {{1000, 1, "１つ"},
+                                                    {10000, 10, "１０コ"},
+                                                    {100000, 100, "１００コ"},
+                                                    {1000000, 1000, "１０００コ"}};
+    if (size < 0 || size >= star_size_count) return;
+    const Bulk& b = sizes[size];
+    if (!pay(g, b.price)) return;
+    add(g.state.stars, b.count);
     // No pause after the message, so that buying in bulk is not slowed down.
-    show_message_at_once(g, "【星】を" + amount + "購入した");
+    show_message_at_once(g, std::string("【星】を") + b.amount + "購入した");
 }
 
 void buy_painting(Game& g, int painting) {

@@ -17,26 +17,57 @@ constexpr int kreuz_cross = 25; // the technique クロイツクロス
 constexpr int32_t kreuz_kills_needed = 50;
 constexpr int32_t friendship_price = 1000;
 
+struct Tool {
+    int item;
+    int32_t price;
+    const char* text;
+};
+
+// In the order of the shelf: Button32, Button35, Button33, Button34, Button42.
+constexpr Tool tools[tool_count] = {
+    {0, 10, "【ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
+    {1, 30, "【ﾛﾝｸﾞ･ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
+    {14, 20, "【スミレ草】を購入した"},
+    {3, 300, "【バタースティックパン】を購入した"},
+    {47, 200, "【エリスの石のかけら】を購入した"},
+};
+
+struct SpiritChange {
+    int32_t effect;
+    int32_t price;
+    const char* text;
+};
+
+// dougu_b4, dougu_b3.
+constexpr SpiritChange spirit_changes[spirit_change_count] = {
+    {21, 9000, "精霊の効果を「逃亡不可」にした"},
+    {0, 50000, "精霊の効果を「なし」にした"},
+};
+
 } // namespace
 
-void buy_tool(Game& g, int item, int32_t price, const char* text) {
+void buy_tool(Game& g, int row) {
+    if (row < 0 || row >= tool_count) return;
+    const Tool& t = tools[row];
     GameState& s = g.state;
-    bool affordable = s.money >= price;
-    if (!affordable || s.item_owned[item] == 1)
+    bool affordable = s.money >= t.price;
+    if (!affordable || s.item_owned[t.item] == 1)
         return affordable ? refuse(g, "それはもうもってるよ？") : refuse_money(g);
-    s.money -= price;
+    sub(s.money, t.price);
     play_sound(g, sound::accepted);
-    s.item_owned[item] = 1;
-    show_message(g, text);
+    s.item_owned[t.item] = 1;
+    show_message(g, t.text);
 }
 
-void change_spirit_effect(Game& g, int32_t effect, int32_t price, const char* text) {
+void change_spirit_effect(Game& g, int row) {
+    if (row < 0 || row >= spirit_change_count) return;
+    const SpiritChange& c = spirit_changes[row];
     GameState& s = g.state;
-    if (s.money < price) return refuse_money(g);
-    s.spirit_effect = effect;
-    s.money -= price;
+    if (s.money < c.price) return refuse_money(g);
+    s.spirit_effect = c.effect;
+    sub(s.money, c.price);
     play_sound(g, sound::accepted);
-    show_message(g, text);
+    show_message(g, c.text);
 }
 
 void pet_friendship_click(Game& g) {
