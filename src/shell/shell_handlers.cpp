@@ -26,6 +26,16 @@ void open_ranking(Game& g) {
     load_picture(g, g.form.rank_Cg, "unit" + std::to_string(n < 40 ? n : -1) + ".bmp");
 }
 
+void close_help(Game& g) {
+    play_sound(g, sound::click);
+    g.form.help_box.hide();
+}
+
+void close_ranking(Game& g) {
+    play_sound(g, sound::click);
+    g.form.rank_box.hide();
+}
+
 void background_mouse_move(Game& g) {
     MainForm& f = g.form;
     f.f_moji.set_caption("");
@@ -40,18 +50,12 @@ void background_mouse_move(Game& g) {
 void bind_shell_handlers(Game& g) {
     MainForm& f = g.form;
     f.BitBtn3.on_click = [&g] { open_help(g); };
-    f.BitBtn2.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.help_box.hide();
-    };
+    f.BitBtn2.on_click = [&g] { close_help(g); };
     f.BitBtn10.on_click = [&g] { bgm_on_click(g); };
     f.BitBtn5.on_click = [&g] { bgm_off_click(g); };
     f.e_sp_l.on_change = [&g] { text_speed_changed(g); };
     f.Button47.on_click = [&g] { open_ranking(g); };
-    f.Button48.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.rank_box.hide();
-    };
+    f.Button48.on_click = [&g] { close_ranking(g); };
     f.job_n_l.on_mouse_down = [&g] { g.form.job_l.show(); };
     f.job_n_l.on_mouse_up = [&g] { g.form.job_l.hide(); };
     f.on_mouse_move = [&g] { background_mouse_move(g); };

@@ -63,16 +63,20 @@ void confirm_name(Game& g) {
     f.map_box.show();
 }
 
+void offer_default_name(Game& g) {
+    play_sound(g, sound::click);
+    g.form.name_e.set_caption("リリア・シシ");
+}
+
+void offer_random_name(Game& g) {
+    play_sound(g, sound::click);
+    g.form.name_e.set_caption(random_name(g));
+}
+
 void bind_character_creation(Game& g) {
     MainForm& f = g.form;
-    f.Button65.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.name_e.set_caption("リリア・シシ");
-    };
-    f.Button64.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.name_e.set_caption(random_name(g));
-    };
+    f.Button65.on_click = [&g] { offer_default_name(g); };
+    f.Button64.on_click = [&g] { offer_random_name(g); };
     Control* alloc[10] = {&f.Button80, &f.Button81, &f.Button71, &f.Button72, &f.Button73,
                           &f.Button74, &f.Button75, &f.Button76, &f.Button77, &f.Button78};
     for (int k = 0; k < 10; ++k) alloc[k]->on_click = [&g, k] { allocate_point(g, k); };

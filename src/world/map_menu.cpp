@@ -56,6 +56,18 @@ void open_spirit_shop(Game& g) {
     g.form.aiko_box.show();
 }
 
+void leave_to_shop_menu(Game& g, Control& shop) {
+    play_sound(g, sound::click);
+    shop.hide();
+    g.form.shop_box.show();
+}
+
+void leave_star_seller(Game& g) {
+    play_sound(g, sound::click);
+    g.form.star_box.hide();
+    g.form.map_box.show();
+}
+
 void bind_world_handlers(Game& g) {
     MainForm& f = g.form;
     f.Button14.on_click = [&g] { open_shop_menu(g); };
@@ -67,21 +79,9 @@ void bind_world_handlers(Game& g) {
     f.Button21.on_click = [&g] { open_tool_shop(g); };
     f.aiko_b.on_click = [&g] { open_spirit_shop(g); };
     // The ways back from the inn, the tool shop and the star seller.
-    f.Button20.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.yado_box.hide();
-        g.form.shop_box.show();
-    };
-    f.Button31.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.dougu_box.hide();
-        g.form.shop_box.show();
-    };
-    f.s_out.on_click = [&g] {
-        play_sound(g, sound::click);
-        g.form.star_box.hide();
-        g.form.map_box.show();
-    };
+    f.Button20.on_click = [&g] { leave_to_shop_menu(g, g.form.yado_box); };
+    f.Button31.on_click = [&g] { leave_to_shop_menu(g, g.form.dougu_box); };
+    f.s_out.on_click = [&g] { leave_star_seller(g); };
     struct MapButton {
         Control* c;
         int n;
