@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace verusora {
 namespace {
@@ -20,11 +21,6 @@ std::array<int32_t*, 12> attributes(GameState& s) {
 
 void add_to_all_attributes(GameState& s, int32_t n) {
     for (int32_t* a : attributes(s)) add(*a, n);
-}
-
-// Lowers a value, a result of 0 or less becoming 1.
-void lower_floor_1(int32_t& v, int64_t by) {
-    v = sat32(std::max<int64_t>(int64_t{v} - by, 1));
 }
 
 } // namespace
@@ -93,35 +89,60 @@ int random_living_enemy(Game& g) {
     return 0;
 }
 
+namespace {
+
+constexpr int32_t no_floor = std::numeric_limits<int32_t>::min();
+
+// An effect that moves one number: by `sign` x (`of` div `divisor` + `plus`), then at least
+// `floor`.
+struct Step {
+    int32_t code;
+    int32_t GameState::*field;
+    int32_t GameState::*of; // null: the step is `plus` alone
+    int32_t divisor;
+    int32_t plus;
+    int sign;
+    int32_t floor;
+};
+
+constexpr Step steps[] = {
+    {5, &GameState::hero_hp, &GameState::hero_max_hp, 20, 0, 1, no_floor},
+    {6, &GameState::hero_hp, &GameState::hero_max_hp, 20, 0, -1, 1},
+    {7, &GameState::hero_mp, &GameState::hero_max_mp, 20, 1, 1, no_floor},
+    {8, &GameState::hero_mp, &GameState::hero_max_mp, 20, 0, -1, 1},
+    {9, &GameState::lifespan, nullptr, 1, 1, 1, no_floor},
+    {10, &GameState::lifespan, nullptr, 1, 1, -1, no_floor},
+    {11, &GameState::hero_exp, nullptr, 1, 2, 1, no_floor},
+    {12, &GameState::hero_exp, nullptr, 1, 1, -1, 0},
+    {37, &GameState::hero_hp, &GameState::hero_max_hp, 10, 0, 1, no_floor},
+    {38, &GameState::hero_hp, &GameState::hero_max_hp, 10, 0, -1, 1},
+    {39, &GameState::hero_mp, &GameState::hero_max_mp, 10, 0, 1, no_floor},
+    {40, &GameState::hero_mp, &GameState::hero_max_mp, 10, 0, -1, 1},
+    {41, &GameState::lifespan, nullptr, 1, 2, 1, no_floor},
+    {42, &GameState::lifespan, nullptr, 1, 2, -1, no_floor},
+    {44, &GameState::hero_exp, nullptr, 1, 2, -1, 0},
+};
+
+bool step_number(GameState& s, int32_t code) {
+    for (const Step& st : steps) {
+        if (st.code != code) continue;
+        int64_t by = (st.of ? s.*st.of / st.divisor : 0) + int64_t{st.plus};
+        int32_t& field = s.*st.field;
+        add(field, st.sign * by);
+        field = std::max(field, st.floor);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void spirit_use_effect(Game& g) {
     GameState& s = g.state;
+    if (step_number(s, s.spirit_effect)) return;
     int32_t& S = s.spirit_value;
     const int64_t level = s.hero_level;
     switch (int code = s.spirit_effect) {
-    case 5:
-        add(s.hero_hp, s.hero_max_hp / 20);
-        break;
-    case 6:
-        lower_floor_1(s.hero_hp, s.hero_max_hp / 20);
-        break;
-    case 7:
-        add(s.hero_mp, s.hero_max_mp / 20 + 1);
-        break;
-    case 8:
-        lower_floor_1(s.hero_mp, s.hero_max_mp / 20);
-        break;
-    case 9:
-        add(s.lifespan, 1);
-        break;
-    case 10:
-        add(s.lifespan, -1);
-        break;
-    case 11:
-        add(s.hero_exp, 2);
-        break;
-    case 12:
-        s.hero_exp = std::max(sum32(s.hero_exp, -1), 0);
-        break;
     case 13:
         add(s.money, g.random(5) + s.money / 20);
         break;
@@ -171,29 +192,8 @@ void spirit_use_effect(Game& g) {
             add(s.stars, n);
         }
         break;
-    case 37:
-        add(s.hero_hp, s.hero_max_hp / 10);
-        break;
-    case 38:
-        lower_floor_1(s.hero_hp, s.hero_max_hp / 10);
-        break;
-    case 39:
-        add(s.hero_mp, s.hero_max_mp / 10);
-        break;
-    case 40:
-        lower_floor_1(s.hero_mp, s.hero_max_mp / 10);
-        break;
-    case 41:
-        add(s.lifespan, 2);
-        break;
-    case 42:
-        add(s.lifespan, -2);
-        break;
     case 43:
         add(s.hero_exp, g.random(2) + 3);
-        break;
-    case 44:
-        s.hero_exp = std::max(sum32(s.hero_exp, -2), 0);
         break;
     case 45:
         add(s.money, g.random(10) + s.money / 10);

@@ -98,4 +98,31 @@ TEST_F(Damage, HitFlashColourFollowsTheTechniqueAndSkipsOtherSlots) {
     EXPECT_EQ(platform.repaints, before);
 }
 
+// The spirit's effects that move one number by a share of its maximum or a step, some with a
+// floor.
+TEST_F(Damage, SpiritUseEffectsOnOneNumber) {
+    struct Case {
+        int32_t effect;
+        int32_t GameState::*field;
+        int32_t after;
+    } cases[] = {
+        {5, &GameState::hero_hp, 70},   {6, &GameState::hero_hp, 30},
+        {37, &GameState::hero_hp, 90},  {38, &GameState::hero_hp, 10},
+        {7, &GameState::hero_mp, 14},   {8, &GameState::hero_mp, 1},
+        {39, &GameState::hero_mp, 23},  {40, &GameState::hero_mp, 1},
+        {9, &GameState::lifespan, 51},  {10, &GameState::lifespan, 49},
+        {41, &GameState::lifespan, 52}, {42, &GameState::lifespan, 48},
+        {11, &GameState::hero_exp, 3},  {12, &GameState::hero_exp, 0},
+        {44, &GameState::hero_exp, 0},
+    };
+    for (const Case& c : cases) {
+        s().hero_hp = 50, s().hero_max_hp = 400;
+        s().hero_mp = 3, s().hero_max_mp = 200;
+        s().lifespan = 50, s().hero_exp = 1;
+        s().spirit_effect = c.effect;
+        spirit_use_effect(g());
+        EXPECT_EQ(s().*c.field, c.after) << "effect " << c.effect;
+    }
+}
+
 } // namespace
