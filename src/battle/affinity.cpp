@@ -2,6 +2,7 @@
 
 #include "battle/battle_effects.h"
 #include "shell/message.h"
+#include "state/ids.h"
 
 namespace verusora {
 namespace {
@@ -14,20 +15,48 @@ struct Row {
 
 // Every pairing that is not plain; any other technique and attribute meet as none.
 constexpr Row rows[] = {
-    {2, 4, Affinity::weak},        {2, 7, Affinity::strong},      {2, 8, Affinity::very_weak},
-    {30, 4, Affinity::weak},       {30, 7, Affinity::strong},     {30, 8, Affinity::very_weak},
-    {3, 3, Affinity::very_weak},   {3, 4, Affinity::strong},      {3, 10, Affinity::weak},
-    {31, 3, Affinity::very_weak},  {31, 10, Affinity::very_weak}, {31, 4, Affinity::strong},
-    {31, 5, Affinity::strong},     {31, 6, Affinity::weak},       {4, 0, Affinity::weak},
-    {5, 3, Affinity::strong},      {5, 4, Affinity::weak},        {6, 1, Affinity::weak},
-    {6, 2, Affinity::strong},      {32, 1, Affinity::weak},       {32, 8, Affinity::weak},
-    {32, 2, Affinity::strong},     {9, 1, Affinity::weak},        {9, 9, Affinity::very_weak},
-    {10, 3, Affinity::weak},       {10, 6, Affinity::weak},       {10, 10, Affinity::weak},
-    {11, 3, Affinity::absorbed},   {11, 4, Affinity::reflected},  {12, 6, Affinity::immune},
-    {13, 2, Affinity::weak},       {13, 7, Affinity::weak},       {13, 8, Affinity::weak},
-    {33, 3, Affinity::weak},       {33, 5, Affinity::strong},     {33, 7, Affinity::strong},
-    {33, 10, Affinity::very_weak}, {25, 4, Affinity::very_weak},  {25, 5, Affinity::weak},
-    {25, 9, Affinity::weak},       {25, 6, Affinity::strong},     {25, 10, Affinity::strong},
+    {technique::kenjutsu, 4, Affinity::weak},
+    {technique::kenjutsu, 7, Affinity::strong},
+    {technique::kenjutsu, 8, Affinity::very_weak},
+    {technique::onion_sword, 4, Affinity::weak},
+    {technique::onion_sword, 7, Affinity::strong},
+    {technique::onion_sword, 8, Affinity::very_weak},
+    {technique::yumiya, 3, Affinity::very_weak},
+    {technique::yumiya, 4, Affinity::strong},
+    {technique::yumiya, 10, Affinity::weak},
+    {technique::dark_yumiya, 3, Affinity::very_weak},
+    {technique::dark_yumiya, 10, Affinity::very_weak},
+    {technique::dark_yumiya, 4, Affinity::strong},
+    {technique::dark_yumiya, 5, Affinity::strong},
+    {technique::dark_yumiya, 6, Affinity::weak},
+    {technique::kikai, 0, Affinity::weak},
+    {technique::kemono, 3, Affinity::strong},
+    {technique::kemono, 4, Affinity::weak},
+    {technique::star_sword, 1, Affinity::weak},
+    {technique::star_sword, 2, Affinity::strong},
+    {technique::sylvia_sword, 1, Affinity::weak},
+    {technique::sylvia_sword, 8, Affinity::weak},
+    {technique::sylvia_sword, 2, Affinity::strong},
+    {technique::astrology, 1, Affinity::weak},
+    {technique::astrology, 9, Affinity::very_weak},
+    {technique::dragon_words, 3, Affinity::weak},
+    {technique::dragon_words, 6, Affinity::weak},
+    {technique::dragon_words, 10, Affinity::weak},
+    {technique::cat_summon, 3, Affinity::absorbed},
+    {technique::cat_summon, 4, Affinity::reflected},
+    {technique::m_method, 6, Affinity::immune},
+    {technique::fairy_art, 2, Affinity::weak},
+    {technique::fairy_art, 7, Affinity::weak},
+    {technique::fairy_art, 8, Affinity::weak},
+    {technique::vampire_bloody, 3, Affinity::weak},
+    {technique::vampire_bloody, 5, Affinity::strong},
+    {technique::vampire_bloody, 7, Affinity::strong},
+    {technique::vampire_bloody, 10, Affinity::very_weak},
+    {technique::kreuz_cross, 4, Affinity::very_weak},
+    {technique::kreuz_cross, 5, Affinity::weak},
+    {technique::kreuz_cross, 9, Affinity::weak},
+    {technique::kreuz_cross, 6, Affinity::strong},
+    {technique::kreuz_cross, 10, Affinity::strong},
 };
 
 } // namespace

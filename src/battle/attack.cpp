@@ -5,6 +5,7 @@
 #include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void flick(Game& g, int64_t d, const std::string& reflected) {
 
 void decopin(Game& g, int L) {
     GameState& s = g.state;
-    int64_t d = g.random(3) + mul(power_factor(g, 1), L) + 3;
+    int64_t d = g.random(3) + mul(power_factor(g, technique::dekopin), L) + 3;
     if (critical(g, 10)) {
         show_message(g, "でこぴんｸﾘﾃｨｶﾙ！");
         d *= 4;
@@ -48,7 +49,7 @@ void decopin(Game& g, int L) {
 
 void soldin_decopin(Game& g, int L) {
     show_message(g, "でこぴん>\r奥義ソルディンでこぴん");
-    int64_t d = (mul(power_factor(g, 35), L) + 3) * 4;
+    int64_t d = (mul(power_factor(g, technique::soldin_dekopin), L) + 3) * 4;
     flick(g, d, "奥義ソルディンでこぴんは反射された！");
     g.form.w35.hide();
     g.state.special_gauge = 0;
@@ -83,8 +84,8 @@ void sword(Game& g, int t, int L) {
 void bow(Game& g, int L) {
     GameState& s = g.state;
     const int64_t D = s.death_count;
-    int64_t p = power_factor(g, 3);
-    Affinity a = technique_affinity(3, target(g).attribute);
+    int64_t p = power_factor(g, technique::yumiya);
+    Affinity a = technique_affinity(technique::yumiya, target(g).attribute);
     if (a == Affinity::very_weak)
         p = p / 10 - D;
     else if (a == Affinity::strong)
@@ -98,10 +99,10 @@ void bow(Game& g, int L) {
 void dark_bow(Game& g, int L) {
     GameState& s = g.state;
     const int64_t D = s.death_count;
-    int64_t d = (int64_t{s.attr_demon} + s.attr_hate) / 3 + mul(power_factor(g, 31), L) + 5 +
-                mul(5, s.attr_betrayal);
+    int64_t d = (int64_t{s.attr_demon} + s.attr_hate) / 3 +
+                mul(power_factor(g, technique::dark_yumiya), L) + 5 + mul(5, s.attr_betrayal);
     int32_t attr = target(g).attribute;
-    Affinity a = technique_affinity(31, attr);
+    Affinity a = technique_affinity(technique::dark_yumiya, attr);
     if (a == Affinity::very_weak)
         d = d / 10 - D;
     else if (a == Affinity::strong)
@@ -135,8 +136,8 @@ void machine(Game& g, int L) {
 
 void beast(Game& g, int L) {
     GameState& s = g.state;
-    int64_t d = mul(power_factor(g, 5), L) + 1;
-    Affinity a = technique_affinity(5, target(g).attribute);
+    int64_t d = mul(power_factor(g, technique::kemono), L) + 1;
+    Affinity a = technique_affinity(technique::kemono, target(g).attribute);
     if (a == Affinity::strong)
         d = d * 3 / 2;
     else if (a == Affinity::weak)
@@ -193,7 +194,7 @@ void slap(Game& g, int L) {
     GameState& s = g.state;
     show_message(g, "電光石火ホトバシル");
     DelayFor delay(s, 300);
-    int64_t p = power_factor(g, 7);
+    int64_t p = power_factor(g, technique::binta);
     int n = g.random(L) + 2;
     if (target(g).job == 27) {
         slap_back(g);

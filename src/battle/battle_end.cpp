@@ -52,9 +52,9 @@ void boss_row_reward(Game& g) {
         break;
     case 9:
         gold(g, 5000, 300);
-        if (s.technique_level(23) == 0) {
+        if (s.technique_level(technique::eat) == 0) {
             show_message(g, "なんと・・・・");
-            s.technique_level(23) = 1;
+            s.technique_level(technique::eat) = 1;
             show_message(g, "【食べる】を修得した！");
             add_score(g, 1000, "");
             g.platform.sleep(500);
@@ -105,9 +105,9 @@ void boss_row_reward(Game& g) {
         break;
     case 21:
         figure_fought(g, 6);
-        if (s.technique_level(21) == 0) {
+        if (s.technique_level(technique::cry) == 0) {
             show_message(g, "【泣く】の技を修得した！");
-            s.technique_level(21) = 1;
+            s.technique_level(technique::cry) = 1;
             add_score(g, 1000, "");
         }
         break;

@@ -9,6 +9,7 @@
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -125,9 +126,9 @@ bool cat_summon(Game& g) {
     GameState& s = g.state;
     EnemySlot& t = s.slot(s.target_slot);
     summon_sweep(g);
-    int level = s.technique_level(11);
-    int32_t w = sat32(int64_t{power_factor(g, 11)} * level + 5 * level);
-    switch (technique_affinity(11, t.attribute)) {
+    int level = s.technique_level(technique::cat_summon);
+    int32_t w = sat32(int64_t{power_factor(g, technique::cat_summon)} * level + 5 * level);
+    switch (technique_affinity(technique::cat_summon, t.attribute)) {
     case Affinity::absorbed:
         show_message(g, t.name + "は【猫召還】を吸収した");
         recovery_sweep(g);

@@ -184,7 +184,7 @@ void dance_event(Game& g, int event) {
         show_message(g, "女神が現れた・・・・");
         s.target_slot = 0;
         summon_sweep(g);
-        int32_t d = sat32(5 * int64_t{s.technique_level(14)});
+        int32_t d = sat32(5 * int64_t{s.technique_level(technique::dance)});
         each_living(g, [&](int, EnemySlot& e) {
             sub(e.hp, d);
             add(s.hero_hp, d);

@@ -6,6 +6,7 @@
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -23,7 +24,7 @@ bool cry(Game& g) {
     }
     s.target_slot = random_living_enemy(g);
     EnemySlot& t = s.slot(s.target_slot);
-    switch (g.random(s.technique_level(21) + 1)) {
+    switch (g.random(s.technique_level(technique::cry) + 1)) {
     case 0:
     case 1:
         if (g.random(3) != 0) {

@@ -5,6 +5,7 @@
 
 #include "battle/damage.h"
 #include "shell/message.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -110,7 +111,7 @@ void eat(Game& g) {
         return;
     }
     EnemySlot& t = s.slot(s.target_slot);
-    int level = s.technique_level(23);
+    int level = s.technique_level(technique::eat);
     show_message(g, s.hero_name + "は" + t.name + "の体を食べた！\r\r失敗確率：" +
                         std::to_string(100 / (level + 1)) + "％");
     g.platform.sleep(100);

@@ -6,6 +6,7 @@
 #include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -65,7 +66,9 @@ void look_at_stars(Game& g) {
         break;
     default: {
         show_message(g, s.hero_name + "「星よ、歌え！」");
-        int32_t d = sum32(int64_t{power_factor(g, 24)} * s.technique_level(24), 3);
+        int32_t d = sum32(int64_t{power_factor(g, technique::stargazing)} *
+                              s.technique_level(technique::stargazing),
+                          3);
         for (int k = 1; k <= 4; ++k) {
             if (s.slot(k).hp < 1) continue;
             s.target_slot = k;

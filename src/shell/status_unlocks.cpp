@@ -15,8 +15,8 @@ void refresh_unlocks(Game& g) {
         show_message(g, "それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！");
         add_score(g, 3000, "ExtraMAP!!");
     }
-    if (s.stars >= 600 && s.technique_level(22) == 0) {
-        s.technique_level(22) = 1;
+    if (s.stars >= 600 && s.technique_level(technique::card) == 0) {
+        s.technique_level(technique::card) = 1;
         show_message(g, "【カード化】の技を修得した！");
         add_score(g, 1000, "");
     }

@@ -41,6 +41,36 @@ inline bool is_card(int32_t type) {
     return type == item_type::card;
 }
 
+// Technique numbers (the command button of technique t is w + t).
+namespace technique {
+inline constexpr int dekopin = 1;         // でこぴん
+inline constexpr int kenjutsu = 2;        // 剣術
+inline constexpr int yumiya = 3;          // 弓矢狼
+inline constexpr int kikai = 4;           // 機械
+inline constexpr int kemono = 5;          // けもの
+inline constexpr int star_sword = 6;      // スターソード
+inline constexpr int binta = 7;           // ビンタ
+inline constexpr int majutsu = 8;         // まじゅつ
+inline constexpr int astrology = 9;       // 占星術
+inline constexpr int dragon_words = 10;   // りゅうげんごまほう
+inline constexpr int cat_summon = 11;     // 猫しょうかん
+inline constexpr int m_method = 12;       // Ｍ法
+inline constexpr int fairy_art = 13;      // ようせい術
+inline constexpr int dance = 14;          // ダンス
+inline constexpr int steal = 20;          // 盗む
+inline constexpr int cry = 21;            // 泣く
+inline constexpr int card = 22;           // カード化
+inline constexpr int eat = 23;            // 食べる
+inline constexpr int stargazing = 24;     // 星を見上げる
+inline constexpr int kreuz_cross = 25;    // クロイツクロス
+inline constexpr int onion_sword = 30;    // タマネギ剣
+inline constexpr int dark_yumiya = 31;    // 暗黒弓矢狼
+inline constexpr int sylvia_sword = 32;   // シルヴィア剣
+inline constexpr int vampire_bloody = 33; // ｳﾞｧﾝﾊﾟｲｱ･ﾌﾞﾗｯﾃﾞｨｰ
+inline constexpr int binta_kingdom = 34;  // 奥義ビンタ・キングダム
+inline constexpr int soldin_dekopin = 35; // 奥義ソルディンでこぴん
+} // namespace technique
+
 // Slots of title_flags.
 namespace title_slot {
 inline constexpr int card_master = 0;

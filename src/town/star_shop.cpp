@@ -12,11 +12,6 @@
 #include <string>
 
 namespace verusora {
-namespace {
-
-constexpr int steal_technique = 20;
-
-} // namespace
 
 void buy_stars(Game& g, int size) {
     struct Bulk {
@@ -57,7 +52,7 @@ void buy_painting(Game& g, int painting) {
 }
 
 void buy_steal(Game& g) {
-    uint8_t& level = g.state.technique_level(steal_technique);
+    uint8_t& level = g.state.technique_level(technique::steal);
     if (level != 0) return refuse(g, "君はもうもってるだろ？");
     if (!pay(g, 50000)) return;
     level = 1;

@@ -13,7 +13,6 @@
 namespace verusora {
 namespace {
 
-constexpr int kreuz_cross = 25; // the technique クロイツクロス
 constexpr int32_t kreuz_kills_needed = 50;
 constexpr int32_t friendship_price = 1000;
 
@@ -87,9 +86,9 @@ void kreuz_cross_click(Game& g) {
     if (s.kreuz_kills < kreuz_kills_needed)
         return refuse(g, "まだまだだな。\r\rクロイツを倒した数：" + std::to_string(s.kreuz_kills) +
                              "匹");
-    if (s.technique_level(kreuz_cross) != 0) return refuse(g, "それはもうもってるよ？");
+    if (s.technique_level(technique::kreuz_cross) != 0) return refuse(g, "それはもうもってるよ？");
     play_sound(g, sound::accepted);
-    s.technique_level(kreuz_cross) = 1;
+    s.technique_level(technique::kreuz_cross) = 1;
     show_message(g, "特殊技【ｸﾛｲﾂ･ｸﾛｽ】を修得した！");
     add_score(g, 2000, "ExtraMagic!");
 }

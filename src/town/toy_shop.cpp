@@ -5,6 +5,7 @@
 #include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/home_canvas.h"
 
@@ -13,8 +14,6 @@
 
 namespace verusora {
 namespace {
-
-constexpr int stargazing = 24; // the technique that row 8 teaches
 
 // The picked row, or -1 when none (or one past the catalogue) is picked.
 int picked_row(const Game& g) {
@@ -48,8 +47,8 @@ void award(Game& g, int i) {
         add_score(g, 888, "Bonus!");
         break;
     case 8:
-        if (s.technique_level(stargazing) != 0) break;
-        s.technique_level(stargazing) = 1;
+        if (s.technique_level(technique::stargazing) != 0) break;
+        s.technique_level(technique::stargazing) = 1;
         show_message(g, "【星を見上げる】の技を修得した！");
         add_score(g, 100, "");
         add_score(g, 1000, "＋100");
