@@ -16,14 +16,15 @@ namespace {
 constexpr int32_t kreuz_kills_needed = 50;
 constexpr int32_t friendship_price = 1000;
 
-struct Tool {
-    int item;
+// What a button sells: an item, or the spirit effect it sets; its price and the purchase text.
+struct Offer {
+    int32_t what;
     int32_t price;
     const char* text;
 };
 
 // In the order of the shelf: Button32, Button35, Button33, Button34, Button42.
-constexpr Tool tools[tool_count] = {
+constexpr Offer tools[tool_count] = {
     {0, 10, "【ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
     {1, 30, "【ﾛﾝｸﾞ･ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
     {14, 20, "【スミレ草】を購入した"},
@@ -31,14 +32,8 @@ constexpr Tool tools[tool_count] = {
     {47, 200, "【エリスの石のかけら】を購入した"},
 };
 
-struct SpiritChange {
-    int32_t effect;
-    int32_t price;
-    const char* text;
-};
-
 // dougu_b4, dougu_b3.
-constexpr SpiritChange spirit_changes[spirit_change_count] = {
+constexpr Offer spirit_changes[spirit_change_count] = {
     {21, 9000, "精霊の効果を「逃亡不可」にした"},
     {0, 50000, "精霊の効果を「なし」にした"},
 };
@@ -47,23 +42,23 @@ constexpr SpiritChange spirit_changes[spirit_change_count] = {
 
 void buy_tool(Game& g, int row) {
     if (row < 0 || row >= tool_count) return;
-    const Tool& t = tools[row];
+    const Offer& t = tools[row];
     GameState& s = g.state;
     bool affordable = s.money >= t.price;
-    if (!affordable || s.item_owned[t.item] == 1)
+    if (!affordable || s.item_owned[t.what] == 1)
         return affordable ? refuse(g, "それはもうもってるよ？") : refuse_money(g);
     sub(s.money, t.price);
     play_sound(g, sound::accepted);
-    s.item_owned[t.item] = 1;
+    s.item_owned[t.what] = 1;
     show_message(g, t.text);
 }
 
 void change_spirit_effect(Game& g, int row) {
     if (row < 0 || row >= spirit_change_count) return;
-    const SpiritChange& c = spirit_changes[row];
+    const Offer& c = spirit_changes[row];
     GameState& s = g.state;
     if (s.money < c.price) return refuse_money(g);
-    s.spirit_effect = c.effect;
+    s.spirit_effect = c.what;
     sub(s.money, c.price);
     play_sound(g, sound::accepted);
     show_message(g, c.text);
