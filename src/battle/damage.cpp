@@ -135,19 +135,31 @@ bool step_number(GameState& s, int32_t code) {
     return false;
 }
 
+// The money moves by a draw and a share of itself.
+void money_drift(Game& g, int32_t draw, int32_t share, int sign) {
+    GameState& s = g.state;
+    add(s.money, sign * (int64_t{g.random(draw)} + s.money / share));
+}
+
+// The spirit grows with the level and itself, or shrinks with the level; k sets the pace.
+void spirit_drift(GameState& s, int64_t k, bool up) {
+    const int64_t level = s.hero_level;
+    int32_t& S = s.spirit_value;
+    if (up)
+        add(S, (2 * level) / k + S / 70 + 1);
+    else
+        add(S, -((2 * level + level / 2) / k + 2));
+}
+
 } // namespace
 
 void spirit_use_effect(Game& g) {
     GameState& s = g.state;
     if (step_number(s, s.spirit_effect)) return;
-    int32_t& S = s.spirit_value;
-    const int64_t level = s.hero_level;
     switch (int code = s.spirit_effect) {
     case 13:
-        add(s.money, g.random(5) + s.money / 20);
-        break;
     case 14:
-        add(s.money, -(g.random(5) + s.money / 20));
+        money_drift(g, 5, 20, code == 13 ? 1 : -1);
         break;
     case 15:
         s.hero_hp = std::max(s.hero_hp / 10, 1);
@@ -156,16 +168,12 @@ void spirit_use_effect(Game& g) {
         s.hero_mp = 1;
         break;
     case 17:
-        if (g.random(6) == 0) add_to_all_attributes(s, 1);
-        break;
     case 18:
-        if (g.random(6) == 0) add_to_all_attributes(s, -1);
+        if (g.random(6) == 0) add_to_all_attributes(s, code == 17 ? 1 : -1);
         break;
     case 19:
-        add(S, (2 * level) / 30 + S / 70 + 1);
-        break;
     case 20:
-        add(S, -((2 * level + level / 2) / 30 + 2));
+        spirit_drift(s, 30, code == 19);
         break;
     case 22:
     case 23:
@@ -196,25 +204,19 @@ void spirit_use_effect(Game& g) {
         add(s.hero_exp, g.random(2) + 3);
         break;
     case 45:
-        add(s.money, g.random(10) + s.money / 10);
-        break;
     case 46:
-        add(s.money, -(g.random(10) + s.money / 10));
+        money_drift(g, 10, 10, code == 45 ? 1 : -1);
         break;
     case 47:
         s.hero_status = status_none;
         break;
     case 48:
-        if (g.random(3) == 0) add_to_all_attributes(s, 1);
-        break;
     case 49:
-        if (g.random(3) == 0) add_to_all_attributes(s, -1);
+        if (g.random(3) == 0) add_to_all_attributes(s, code == 48 ? 1 : -1);
         break;
     case 50:
-        add(S, (2 * level) / 15 + S / 70 + 1);
-        break;
     case 51:
-        add(S, -((2 * level + level / 2) / 15 + 2));
+        spirit_drift(s, 15, code == 50);
         break;
     default:
         if (code >= 52 && code <= 63) {

@@ -125,4 +125,29 @@ TEST_F(Damage, SpiritUseEffectsOnOneNumber) {
     }
 }
 
+// The weak and strong drifts of the money, the spirit and the attributes.
+TEST_F(Damage, SpiritUseEffectsThatDrift) {
+    struct Case {
+        int32_t effect;
+        int32_t draw; // -1: none
+        int32_t GameState::*field;
+        int32_t after;
+    } cases[] = {
+        {13, 3, &GameState::money, 1053},        {14, 3, &GameState::money, 947},
+        {45, 7, &GameState::money, 1107},        {46, 7, &GameState::money, 893},
+        {19, -1, &GameState::spirit_value, 713}, {20, -1, &GameState::spirit_value, 696},
+        {50, -1, &GameState::spirit_value, 715}, {51, -1, &GameState::spirit_value, 693},
+        {17, 0, &GameState::attr_sun, 31},       {18, 0, &GameState::attr_sun, 29},
+        {48, 0, &GameState::attr_sun, 31},       {49, 1, &GameState::attr_sun, 30},
+    };
+    for (const Case& c : cases) {
+        s().money = 1000, s().spirit_value = 700, s().hero_level = 30, s().attr_sun = 30;
+        if (c.draw >= 0) force({c.draw});
+        s().spirit_effect = c.effect;
+        spirit_use_effect(g());
+        EXPECT_EQ(s().*c.field, c.after) << "effect " << c.effect;
+        EXPECT_EQ(g().random.forced_left(), 0u) << "effect " << c.effect;
+    }
+}
+
 } // namespace
