@@ -44,9 +44,10 @@ TEST(SavedLimits, SavedValuesAtTheLimitsDoNotWrap) {
          [](Fx& t) { t.f().BitBtn3.on_click(); }, [](Fx& t) { return t.f().e_sp_l.track_pos; }, 0},
         {"play time ticked at the top", [](GameState& s) { s.play_time = INT_MAX; },
          [](Fx& t) { t.f().Timer5.on_timer(); }, [](Fx& t) { return t.s().play_time; }, 999999},
+        // The pause is capped at the slowest the bar sets; a wrapped sum would pause not at all.
         {"slow message at the longest delay", [](GameState& s) { s.message_delay_ms = INT_MAX; },
          [](Fx& t) { show_message_slow(t.g(), "「」"); },
-         [](Fx& t) { return t.platform.clock_ms >= INT_MAX; }, 1},
+         [](Fx& t) { return t.platform.clock_ms >= 950; }, 1},
         {"step at the lowest lifespan", [](GameState& s) { s.lifespan = INT_MIN; }, step,
          [](Fx& t) { return t.s().lifespan; }, 0},
         {"step without lifespan at the lowest HP",
