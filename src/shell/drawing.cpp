@@ -61,12 +61,11 @@ bool load_picture_later(Game& g, Control& c, const std::string& file, LaterLoads
     }
     const LaterLoads::File& f = it->second;
     if (!f.pixels) return false;
-    Picture& p = c.edit_picture();
-    p.width = f.width;
-    p.height = f.height;
-    p.pixels.clear();
-    p.pending = f.pixels;
-    c.touch();
+    auto p = c.edit_picture();
+    p->width = f.width;
+    p->height = f.height;
+    p->pixels.clear();
+    p->pending = f.pixels;
     return true;
 }
 

@@ -13,8 +13,8 @@ TEST(WindowModel, EveryChangeMovesTheWindowsCounterAndNoOpsDoNot) {
     Window f;
     Control label, list;
     Timer timer;
-    define_control(f, label, "label", Kind::label, nullptr, 0, 0, 10, 10, "a");
-    define_control(f, list, "list", Kind::list_box, nullptr, 0, 0, 10, 10);
+    define_control(f, {label, "label"}, Kind::label, nullptr, 0, 0, 10, 10, "a");
+    define_control(f, {list, "list"}, Kind::list_box, nullptr, 0, 0, 10, 10);
     define_timer(f, timer, "timer", 50, true);
     struct Case {
         const char* what;

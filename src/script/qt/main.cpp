@@ -64,13 +64,12 @@ int main(int argc, char** argv) {
     if (script_file.empty()) {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
     } else {
-        // Read in one piece: a long script is held once, not twice.
-        std::ifstream in(script_file, std::ios::binary | std::ios::ate);
+        std::ifstream in(script_file, std::ios::binary);
         if (!in) return usage("cannot read " + script_file);
-        text.resize(static_cast<std::size_t>(in.tellg()));
-        in.seekg(0);
-        if (!in.read(text.data(), static_cast<std::streamsize>(text.size())))
-            return usage("cannot read " + script_file);
+        // Held once, in one piece of its own size where the size is known (not a pipe).
+        std::error_code ec;
+        if (auto size = std::filesystem::file_size(script_file, ec); !ec) text.reserve(size);
+        text.assign(std::istreambuf_iterator<char>(in), {});
     }
 
     verusora::script::Driver driver(std::move(options), std::cout, std::cerr);
