@@ -221,7 +221,7 @@ void exchange_card(Game& g, int item) {
     play_sound(g, "off1.wav");
     if (!g.platform.confirm("このカードを交換してもらいますか？")) return;
     play_sound(g, "item.wav");
-    f.moji_l.set_font_color(message_yellow);
+    f.moji_l.set_font_color(message_result);
     int32_t r = g.random(2) + 1;
     CardReward reward = card_reward(g, g.tables.item_table[item].value, r);
     if (reward.kept) return;

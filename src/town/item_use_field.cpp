@@ -18,7 +18,7 @@ bool in_battle(MainForm& f) {
 
 void refuse(Game& g, const char* text) {
     play_sound(g, "off1.wav");
-    g.form.moji_l.set_font_color(message_white);
+    g.form.moji_l.set_font_color(message_plain);
     show_message(g, text);
 }
 

@@ -125,7 +125,7 @@ void release_sword(Game& g, int item) {
     play_sound(g, "off1.wav");
     if (!g.platform.confirm("この剣を解放してもらいますか？")) return;
     play_sound(g, "item.wav");
-    f.moji_l.set_font_color(message_yellow);
+    f.moji_l.set_font_color(message_result);
     SwordReward reward = sword_reward(g, item);
     if (reward.kept) return;
     s.item_owned[item] = 0;
