@@ -35,6 +35,23 @@ void QtPlatform::attach(Game& g, GameView& view) {
 }
 
 void QtPlatform::sleep(int ms) {
+    wait(fast_.wait_ms(ms));
+}
+
+void QtPlatform::typing_pause(int ms) {
+    wait(fast_.typing_ms(ms));
+}
+
+// While hurried, the many short waits repaint at most once a frame, so painting does not
+// eat the time saved; a wait long enough to read always shows the window as it is.
+bool QtPlatform::paint_due(int ms) {
+    const auto now = std::chrono::steady_clock::now();
+    if (fast_.on() && ms < 16 && now - last_paint_ < std::chrono::milliseconds(16)) return false;
+    last_paint_ = now;
+    return true;
+}
+
+void QtPlatform::wait(int ms) {
     using namespace std::chrono;
     const auto now = steady_clock::now();
     // Waits that follow each other keep their pace: the time spent painting between two of
@@ -42,7 +59,10 @@ void QtPlatform::sleep(int ms) {
     const auto base = now - last_wake_ < milliseconds(50) ? last_wake_ : now;
     const auto wake = base + milliseconds(ms > 0 ? ms : 0);
     last_wake_ = wake;
-    if (view_) view_->block(), view_->sync();
+    if (view_) {
+        view_->block();
+        if (paint_due(ms)) view_->sync();
+    }
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
@@ -61,7 +81,7 @@ void QtPlatform::sleep(int ms) {
 }
 
 void QtPlatform::repaint() {
-    if (!view_) return;
+    if (!view_ || !paint_due(0)) return;
     view_->sync();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }

@@ -1,5 +1,5 @@
-// verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario script against the
-// game without a display; standard input when SCRIPT is absent.
+// verusora-script [--game-dir DIR] [--shots DIR] [--fast] [SCRIPT]: plays a scenario script against
+// the game without a display; standard input when SCRIPT is absent.
 #include "qt/shot.h"
 #include "script/driver.h"
 
@@ -11,10 +11,24 @@
 
 namespace {
 
+constexpr const char* usage_line =
+    "usage: verusora-script [--game-dir DIR] [--shots DIR] [--fast] [SCRIPT]\n";
+
 int usage(const std::string& why) {
-    std::cerr << "verusora-script: " << why << "\n"
-              << "usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]\n";
+    std::cerr << "verusora-script: " << why << "\n" << usage_line;
     return 2;
+}
+
+int help() {
+    std::cout << usage_line
+              << "Plays a scenario script (standard input without SCRIPT) against the game.\n"
+                 "  --game-dir DIR  the game folder holding dat/ and cg/\n"
+                 "  --shots DIR     where `shot NAME` writes NAME.png\n"
+                 "  --fast          hold the desktop's fast-forward (10x) from start to finish;\n"
+                 "                  the script command `fast on [SPEED]` / `fast off` does it\n"
+                 "                  for a stretch. The rules' clock runs as ever: only\n"
+                 "                  `expect real_clock MS` sees the shortened waits.\n";
+    return 0;
 }
 
 // The built game sits beside the driver.
@@ -33,6 +47,11 @@ int main(int argc, char** argv) {
     std::string script_file;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") return help();
+        if (a == "--fast") {
+            options.fast_speed = verusora::fast_speed_max;
+            continue;
+        }
         if (a == "--game-dir" || a == "--shots") {
             if (i + 1 == argc) return usage(a + " needs a folder");
             (a == "--game-dir" ? options.game_dir : options.shots_dir) = argv[++i];

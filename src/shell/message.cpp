@@ -14,7 +14,7 @@ void type_out(Game& g, const std::string& text, int step_ms, int pause_ms) {
         g.form.moji_l.set_caption(sjis_prefix(text, 2 * g.typing_counter));
         ++g.typing_counter;
         g.platform.repaint();
-        g.platform.sleep(step_ms);
+        g.platform.typing_pause(step_ms);
     }
     g.typing_counter = 0;
     g.platform.sleep(pause_ms);
