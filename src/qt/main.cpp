@@ -1,6 +1,7 @@
 // The game: the two windows of the model on the desktop, started and run until closed.
 
 #include "qt/app_setup.h"
+#include "qt/desktop.h"
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
 #include "shell/game.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     verusora::Game game(platform, game_dir, seed);
     verusora::GameView view(game, true);
     platform.attach(game, view);
+    verusora::Desktop desktop(view, &platform.fast(), platform.sound());
     verusora::start_up(game);
     view.sync();
     if (game.closed) return 0;
