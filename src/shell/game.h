@@ -17,6 +17,7 @@
 namespace verusora {
 
 struct Game {
+    // Defined by the composition root (src/game/), which binds every subsystem's handlers.
     Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
