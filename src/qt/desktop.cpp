@@ -209,6 +209,10 @@ bool Desktop::key_pressed(KeyboardPlay& keys, QKeyEvent* e) {
 }
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease)
+        return false;
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w) return false;
     QWidget* top = w->window();
@@ -216,7 +220,7 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
                          : top == view_.story_window().widget() ? story_keys_.get()
                                                                 : nullptr;
     if (!keys) return false;
-    switch (event->type()) {
+    switch (type) {
     case QEvent::KeyPress:
         return key_pressed(*keys, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
@@ -225,10 +229,8 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) hold(key_held_, true);
         return false;
-    case QEvent::MouseButtonRelease:
+    default: // a release
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) hold(key_held_, false);
-        return false;
-    default:
         return false;
     }
 }

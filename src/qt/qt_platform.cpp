@@ -35,11 +35,11 @@ void QtPlatform::attach(Game& g, GameView& view) {
 }
 
 void QtPlatform::sleep(int ms) {
-    wait(fast_.wait_ms(ms));
+    wait(ms, false);
 }
 
 void QtPlatform::typing_pause(int ms) {
-    wait(fast_.typing_ms(ms));
+    wait(ms, true);
 }
 
 // While hurried, the many short waits repaint at most once a frame, so painting does not
@@ -51,17 +51,18 @@ bool QtPlatform::paint_due(int ms) {
     return true;
 }
 
-void QtPlatform::wait(int ms) {
+void QtPlatform::wait(int ms, bool typing) {
     using namespace std::chrono;
+    // The hurry is read afresh while waiting: Shift pressed during a pause shortens it at once.
+    auto length = [&] { return milliseconds(typing ? fast_.typing_ms(ms) : fast_.wait_ms(ms)); };
     const auto now = steady_clock::now();
     // Waits that follow each other keep their pace: the time spent painting between two of
     // them comes out of the second, so typing a message takes what its steps add up to.
     const auto base = now - last_wake_ < milliseconds(50) ? last_wake_ : now;
-    const auto wake = base + milliseconds(ms > 0 ? ms : 0);
-    last_wake_ = wake;
+    auto wake = base + length();
     if (view_) {
         view_->block();
-        if (paint_due(ms)) view_->sync();
+        if (paint_due(static_cast<int>(length().count()))) view_->sync();
     }
     QEventLoop loop;
     QTimer timer;
@@ -69,14 +70,16 @@ void QtPlatform::wait(int ms) {
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (;;) {
+        wake = base + length();
         const auto left = duration_cast<milliseconds>(wake - steady_clock::now()).count();
         if (left <= 0) {
             QCoreApplication::processEvents();
             break;
         }
-        timer.start(static_cast<int>(left));
+        timer.start(static_cast<int>(std::min<long long>(left, 20)));
         loop.exec();
     }
+    last_wake_ = wake;
     if (view_) view_->unblock();
 }
 

@@ -46,7 +46,7 @@ class QtPlatform : public Platform {
     SdlSound* sound() const { return sound_.get(); }
 
   private:
-    void wait(int ms);
+    void wait(int ms, bool typing);
     bool paint_due(int ms);
     QWidget* box_parent() const;
     int run_box(QMessageBox& box);
