@@ -48,6 +48,9 @@ ControlView::ControlView(Control& c, QWidget* parent, InputSink& sink)
         list->viewport()->installEventFilter(this);
     }
     connect_input();
+    // A list, field or bar keeps the focus a click gives it; Tab is the window's to move.
+    if (!qobject_cast<QPushButton*>(w_) && !dynamic_cast<PaintedControl*>(w_))
+        w_->setFocusPolicy(Qt::ClickFocus);
     seen_visible_ = !c.visible; // the first mirror shows or hides it
 }
 
@@ -55,8 +58,9 @@ void ControlView::create_widget(QWidget* parent) {
     switch (c_.kind) {
     case Kind::button:
     case Kind::bitmap_button: {
+        // Buttons never take Qt's focus: the keyboard's focus is given and drawn by the window.
         auto* b = new QPushButton(parent);
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::NoFocus);
         w_ = b;
         break;
     }

@@ -183,6 +183,13 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     for (int i = 0; i < 40 && focused() != "w2"; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), "w2");
     EXPECT_EQ(g.state.selected_technique, 2);
+    // A digit points at the technique by its place in the menu and uses it.
+    g.state.hero_mp = 0;
+    platform.waves.clear();
+    key(Qt::Key_1);
+    EXPECT_EQ(focused(), "w1");
+    EXPECT_EQ(g.state.selected_technique, 1);
+    EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
 }
 
 TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
