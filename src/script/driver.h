@@ -25,6 +25,7 @@ struct Options {
     std::filesystem::path shots_dir; // empty: `shot` does nothing
     ShotHook shot_hook;              // set by a build that has a view
     int fast_speed = 0;              // the desktop's fast-forward held throughout; 0: not held
+    bool replaying = false;          // playing a recording: inputs are served as recorded
 };
 
 // A line that ran and did not hold, or could not be done; ends the script with status 1.

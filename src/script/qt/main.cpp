@@ -1,7 +1,9 @@
-// verusora-script [--game-dir DIR] [--shots DIR] [--fast] [SCRIPT]: plays a scenario script against
-// the game without a display; standard input when SCRIPT is absent.
+// verusora-script [--game-dir DIR] [--shots DIR] [--fast] [SCRIPT]: plays a scenario script
+// against the game without a display; standard input when SCRIPT is absent. --replay FILE
+// plays a recorded game back and compares its end with the recorded state.
 #include "qt/shot.h"
 #include "script/driver.h"
+#include "script/replay.h"
 
 #include <fstream>
 #include <iostream>
@@ -12,7 +14,8 @@
 namespace {
 
 constexpr const char* usage_line =
-    "usage: verusora-script [--game-dir DIR] [--shots DIR] [--fast] [SCRIPT]\n";
+    "usage: verusora-script [--game-dir DIR] [--shots DIR] [--fast] [SCRIPT]\n"
+    "       verusora-script [--game-dir DIR] --replay RECORDING\n";
 
 int usage(const std::string& why) {
     std::cerr << "verusora-script: " << why << "\n" << usage_line;
@@ -24,6 +27,7 @@ int help() {
               << "Plays a scenario script (standard input without SCRIPT) against the game.\n"
                  "  --game-dir DIR  the game folder holding dat/ and cg/\n"
                  "  --shots DIR     where `shot NAME` writes NAME.png\n"
+                 "  --replay FILE   plays a recorded game back and compares its end\n"
                  "  --fast          hold the desktop's fast-forward (10x) from start to finish;\n"
                  "                  the script command `fast on [SPEED]` / `fast off` does it\n"
                  "                  for a stretch. The rules' clock runs as ever: only\n"
@@ -44,7 +48,7 @@ int main(int argc, char** argv) {
     verusora::script::Options options;
     options.game_dir = own_folder();
     options.shot_hook = verusora::save_window_png;
-    std::string script_file;
+    std::string script_file, recording;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--help" || a == "-h") return help();
@@ -55,11 +59,19 @@ int main(int argc, char** argv) {
         if (a == "--game-dir" || a == "--shots") {
             if (i + 1 == argc) return usage(a + " needs a folder");
             (a == "--game-dir" ? options.game_dir : options.shots_dir) = argv[++i];
+        } else if (a == "--replay") {
+            if (i + 1 == argc) return usage(a + " needs a recording");
+            recording = argv[++i];
         } else if (a.starts_with("--") || !script_file.empty()) {
             return usage("unexpected argument " + a);
         } else {
             script_file = a;
         }
+    }
+
+    if (!recording.empty()) {
+        if (!script_file.empty()) return usage("a replay takes no script");
+        return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
     }
 
     std::string text;
