@@ -149,7 +149,9 @@ void KeyboardPlay::focus(ControlView* v) {
     QWidget* typing = nullptr;
     if (v && !qobject_cast<QPushButton*>(v->widget())) typing = v->widget();
     if (typing) {
-        typing->setFocus(Qt::TabFocusReason);
+        // Given as a click gives it: a list then keeps its row, where the keyboard's focus
+        // reason would make its first row current and the key's release would pick it.
+        typing->setFocus(Qt::MouseFocusReason);
     } else if (QWidget* f = QApplication::focusWidget(); f && f->window() == window_.widget()) {
         f->clearFocus();
     }

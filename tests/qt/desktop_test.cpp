@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -46,8 +47,11 @@ class DesktopView : public ::testing::Test {
     QWidget* main() { return view->main_window().widget(); }
     QWidget* widget(const char* name) { return view->main_window().find(name)->widget(); }
     KeyboardPlay& keys() { return desktop->keyboard(); }
+    // A key as the desktop delivers it: to the widget with Qt's focus, else to the window.
     void key(int k, Qt::KeyboardModifiers mods = {}) {
-        QTest::keyClick(main(), static_cast<Qt::Key>(k), mods);
+        QWidget* to = QApplication::focusWidget();
+        if (!to || to->window() != main()) to = main();
+        QTest::keyClick(to, static_cast<Qt::Key>(k), mods);
         QCoreApplication::processEvents();
     }
     std::string focused() {
@@ -146,6 +150,19 @@ TEST_F(DesktopView, TabAndEnterPlayFromTheTitleToTheMap) {
     tab_and_press("Button63");
     EXPECT_TRUE(g.form.map_box.visible);
     EXPECT_FALSE(g.form.start_box.visible);
+
+    // A list takes the focus without picking a row; the arrows then pick as clicks would.
+    main()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+    tab_and_press("BitBtn1");
+    ASSERT_TRUE(g.form.item_box.visible);
+    ASSERT_FALSE(g.form.item_list.items.empty());
+    for (int i = 0; i < 20 && focused() != "item_list"; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "item_list");
+    EXPECT_EQ(g.form.item_list.item_index, -1);
+    EXPECT_EQ(static_cast<QListWidget*>(widget("item_list"))->currentRow(), -1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(g.form.item_list.item_index, 0);
 }
 
 TEST_F(DesktopView, NoInvisibleFocusAndEscapeLeadsBack) {
