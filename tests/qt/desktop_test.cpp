@@ -12,11 +12,14 @@
 #include "shell/message.h"
 #include "shell/start_up.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -235,6 +238,24 @@ TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {
     EXPECT_TRUE(main()->windowTitle().contains(files[0]));
     QTest::qWait(2100);
     EXPECT_FALSE(main()->windowTitle().contains(files[0]));
+}
+
+TEST_F(DesktopView, TheSettingsWindowChangesTakeEffectAtOnce) {
+    desktop->open_settings(); // F10 or the help panel's button
+    SettingsDialog* d = desktop->dialog();
+    ASSERT_NE(d, nullptr);
+    d->findChild<QComboBox*>(QStringLiteral("zoom"))->setCurrentIndex(1);
+    EXPECT_EQ(main()->size(), QSize(1422, 790));
+    d->findChild<QSpinBox*>(QStringLiteral("fast_speed"))->setValue(9);
+    EXPECT_EQ(fast.speed, 9);
+    d->findChild<QCheckBox*>(QStringLiteral("focus_pause"))->setChecked(false);
+    const Settings kept = load_settings();
+    EXPECT_EQ(kept.zoom, 2);
+    EXPECT_EQ(kept.fast_speed, 9);
+    EXPECT_FALSE(kept.focus_pause);
+    // A zoom key meanwhile shows in the window.
+    key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("zoom"))->currentIndex(), 0);
 }
 
 TEST_F(DesktopView, SettingsSurviveARestart) {
