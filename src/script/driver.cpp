@@ -2,6 +2,7 @@
 
 #include "script/script.h"
 #include "shell/start_up.h"
+#include "state/game_files.h"
 #include "state/random.h"
 
 namespace verusora::script {
@@ -12,6 +13,7 @@ Driver::Driver(Options options, std::ostream& out, std::ostream& log)
       timers_(std::make_unique<TimerClock>(*game_, platform_)) {
     platform_.before_sleep = [this] { timers_->notice_starts(); };
     if (options_.fast_speed > 0) platform_.fast = {options_.fast_speed, false, true};
+    game_->data_dir = options_.data_dir;
 }
 
 void Driver::start() {
@@ -19,6 +21,8 @@ void Driver::start() {
     start_ms_ = platform_.now_ms();
     start_real_ms_ = platform_.real_ms();
     timers_->begin();
+    // A data folder starts from the shipped record, as the desktop game's does.
+    if (!game_->data_dir.empty()) seed_save(game_->files());
     start_up(*game_);
 }
 
