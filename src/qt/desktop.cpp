@@ -101,6 +101,7 @@ void Desktop::apply(const Settings& wanted) {
         place_help_extras();
     }
     if (fast_) fast_->speed = s.fast_speed;
+    if (fast_ && fast_->toggled) show_title();
     if (sound_) {
         sound_->set_volumes(s.music_volume, s.effects_volume);
         if (!s.focus_pause) sound_->set_music_paused(false);
@@ -131,19 +132,26 @@ void Desktop::place_help_extras() {
     }
 }
 
+// The title bar: the window's own caption, and what the desktop has to say beside it.
+void Desktop::show_title() {
+    QString title = display_text(view_.main_window().model().caption);
+    if (fast_ && fast_->toggled) title += QStringLiteral("　［早送り ×%1］").arg(fast_->speed);
+    if (!announcement_.isEmpty()) title += QStringLiteral("　― ") + announcement_;
+    view_.main_window().widget()->setWindowTitle(title);
+}
+
 QString Desktop::screenshot() {
     QWidget* w = view_.main_window().widget();
     const QString file = save_screenshot(w, QDateTime::currentDateTime());
-    const QString caption = display_text(view_.main_window().model().caption);
-    w->setWindowTitle(
-        caption + (file.isEmpty()
-                       ? QStringLiteral("　― スクリーンショットを保存できません")
-                       : QStringLiteral("　― スクリーンショット：") + QFileInfo(file).fileName()));
+    announcement_ = file.isEmpty()
+                        ? QStringLiteral("スクリーンショットを保存できません")
+                        : QStringLiteral("スクリーンショット：") + QFileInfo(file).fileName();
+    show_title();
     const int serial = ++shot_serial_;
     QTimer::singleShot(2000, this, [this, serial] {
         if (serial != shot_serial_) return;
-        view_.main_window().widget()->setWindowTitle(
-            display_text(view_.main_window().model().caption));
+        announcement_.clear();
+        show_title();
     });
     return file;
 }
@@ -199,7 +207,7 @@ bool Desktop::key_pressed(KeyboardPlay& keys, QKeyEvent* e) {
     case Qt::Key_F: {
         const ControlView* f = keys.focused();
         if (f && f->control().kind == Kind::edit) break; // a letter of a name
-        if (fast_ && !e->isAutoRepeat()) fast_->toggled = !fast_->toggled;
+        if (fast_ && !e->isAutoRepeat()) fast_->toggled = !fast_->toggled, show_title();
         return true;
     }
     default:

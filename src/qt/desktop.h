@@ -47,6 +47,7 @@ class Desktop : public QObject {
     void hold(bool key, bool mouse);
     void place_help_extras();
     void window_active(bool active);
+    void show_title();
 
     GameView& view_;
     FastForward* fast_;
@@ -57,7 +58,8 @@ class Desktop : public QObject {
     QLabel* keys_line_ = nullptr;            // likewise
     SettingsDialog* dialog_ = nullptr;
     bool key_held_ = false, mouse_held_ = false;
-    int shot_serial_ = 0; // the announcement the title bar shows
+    QString announcement_; // on the title bar for a while
+    int shot_serial_ = 0;  // the announcement the title bar shows
 };
 
 } // namespace verusora

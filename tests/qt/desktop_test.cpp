@@ -223,8 +223,10 @@ TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
     EXPECT_FALSE(fast.on());
     key(Qt::Key_F);
     EXPECT_TRUE(fast.toggled);
+    EXPECT_TRUE(main()->windowTitle().contains(QStringLiteral("早送り"))); // so it is not forgotten
     key(Qt::Key_F);
     EXPECT_FALSE(fast.on());
+    EXPECT_FALSE(main()->windowTitle().contains(QStringLiteral("早送り")));
 }
 
 TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {
