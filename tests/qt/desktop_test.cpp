@@ -8,6 +8,7 @@
 #include "qt/settings_dialog.h"
 #include "qt/zoom.h"
 #include "qt_app.h"
+#include "script/platform_tap.h"
 #include "shell/fast_forward.h"
 #include "shell/message.h"
 #include "shell/start_up.h"
@@ -75,6 +76,21 @@ class DesktopView : public ::testing::Test {
     std::unique_ptr<GameView> view;
     std::unique_ptr<Desktop> desktop;
 };
+
+// The game runs through the recording's tap: typing steps must reach the desktop's platform
+// as typing steps, or a hurried message would still be typed out step by step.
+TEST(FastForward, TheRecordingTapPassesTypingStepsOn) {
+    struct Counting : QuietPlatform {
+        void sleep(int) override { ++sleeps; }
+        void typing_pause(int) override { ++steps; }
+        int sleeps = 0, steps = 0;
+    } inner;
+    script::PlatformTap tap(inner);
+    tap.typing_pause(10);
+    tap.sleep(600);
+    EXPECT_EQ(inner.steps, 1);
+    EXPECT_EQ(inner.sleeps, 1);
+}
 
 TEST(Zoom, LargestThatFitsFourFifthsOfTheScreen) {
     struct Case {
