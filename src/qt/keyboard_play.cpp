@@ -139,7 +139,11 @@ void KeyboardPlay::refresh() {
     QRect r(w->mapTo(window_.widget(), QPoint(0, 0)), w->size());
     r = r.adjusted(-3, -3, 3, 3).intersected(window_.widget()->rect());
     if (ring_->geometry() != r) ring_->setGeometry(r);
-    ring_->raise();
+    // Over every control, which a panel shown since may have raised above it.
+    const QObjectList& siblings = window_.widget()->children();
+    auto top = std::find_if(siblings.rbegin(), siblings.rend(),
+                            [](const QObject* o) { return o->isWidgetType(); });
+    if (top == siblings.rend() || *top != ring_) ring_->raise();
     ring_->show();
 }
 
