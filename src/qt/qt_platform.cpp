@@ -7,6 +7,8 @@
 #include "qt/sdl_sound.h"
 #include "shell/events.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
@@ -18,6 +20,12 @@
 #include <QTimer>
 
 namespace verusora {
+namespace {
+
+// A wait longer than any of the game's own is a fault, not worth a window frozen for days.
+constexpr int longest_sleep_ms = 10000;
+
+} // namespace
 
 QtPlatform::QtPlatform(bool sound) {
     if (sound) sound_ = std::make_unique<SdlSound>();
@@ -55,7 +63,10 @@ bool QtPlatform::paint_due(int ms) {
 void QtPlatform::wait(int ms, bool typing) {
     using namespace std::chrono;
     // The hurry is read afresh while waiting: Shift pressed during a pause shortens it at once.
-    auto length = [&] { return milliseconds(typing ? fast_.typing_ms(ms) : fast_.wait_ms(ms)); };
+    const int asked = std::clamp(ms, 0, longest_sleep_ms);
+    auto length = [&] {
+        return milliseconds(typing ? fast_.typing_ms(asked) : fast_.wait_ms(asked));
+    };
     const auto now = steady_clock::now();
     // Waits that follow each other keep their pace: the time spent painting between two of
     // them comes out of the second, so typing a message takes what its steps add up to.

@@ -4,6 +4,7 @@
 
 #include "shell/fast_forward.h"
 #include "shell/platform.h"
+#include "state/harness_error.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,7 +17,7 @@
 namespace verusora::script {
 
 // A Yes/No box appeared with no answer queued: it fails the line that raised it.
-struct unanswered_box : std::runtime_error {
+struct unanswered_box : harness_error {
     explicit unanswered_box(const std::string& text);
 };
 
