@@ -30,8 +30,20 @@ void LateSound::opened(bool device_open) {
     sound_->on_music_end = [this] {
         if (on_music_end) on_music_end();
     };
+    if (volumes_) sound_->set_volumes(volumes_->first, volumes_->second);
+    if (paused_) sound_->set_music_paused(*paused_);
     if (music_ && !music_->empty()) sound_->play_music(*music_);
     music_.reset();
+}
+
+void LateSound::set_volumes(int music, int effects) {
+    volumes_ = {music, effects};
+    if (sound_) sound_->set_volumes(music, effects);
+}
+
+void LateSound::set_music_paused(bool paused) {
+    paused_ = paused;
+    if (sound_) sound_->set_music_paused(paused);
 }
 
 void LateSound::play_wave(int channel, const std::filesystem::path& file) {

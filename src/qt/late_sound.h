@@ -25,6 +25,9 @@ class LateSound : public QObject {
     void play_wave(int channel, const std::filesystem::path& file);
     void play_music(const std::filesystem::path& file);
     void stop_music();
+    // Kept while opening and applied once open.
+    void set_volumes(int music, int effects);
+    void set_music_paused(bool paused);
 
     std::function<void()> on_music_end;
 
@@ -40,6 +43,8 @@ class LateSound : public QObject {
     std::unique_ptr<SdlSound> sound_;
     bool opening_ = true;
     std::optional<std::filesystem::path> music_; // asked for while opening; empty: stopped
+    std::optional<std::pair<int, int>> volumes_;
+    std::optional<bool> paused_;
 };
 
 } // namespace verusora

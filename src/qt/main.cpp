@@ -6,6 +6,7 @@
 // a file named `portable` in the game folder) in the game folder itself.
 
 #include "qt/app_setup.h"
+#include "qt/desktop.h"
 #include "qt/first_frame.h"
 #include "qt/game_view.h"
 #include "qt/player_data.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
     platform.attach(game, view);
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
         verusora::quit_after_first_frame(view.main_window().widget());
+    verusora::Desktop desktop(view, &platform.fast(), platform.sound());
     verusora::QuitSignals quit_signals(game, view);
     verusora::start_up(game);
     view.sync();

@@ -35,9 +35,13 @@ class WindowView {
     // The control's view, built now if its panel has not been shown yet.
     ControlView* find(std::string_view name);
     ControlView* view_of(const Control& c);
+    const std::vector<ControlView*>& views() const { return views_; } // those built
 
     // Copies every control that changed, then the window's own properties.
     void mirror();
+    // Shows the window and every control at a whole-number zoom of the design.
+    void set_zoom(int z);
+    int zoom() const { return zoom_; }
 
   private:
     // The controls of a panel never shown get their widgets when it first shows.
@@ -60,6 +64,7 @@ class WindowView {
     // restacked once it matters.
     std::vector<ControlView*> pending_;
     uint64_t seen_version_ = ~0ull;
+    int zoom_ = 1;
 };
 
 } // namespace verusora

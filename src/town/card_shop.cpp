@@ -198,7 +198,7 @@ void exchange_card(Game& g, int item) {
     play_sound(g, sound::refused);
     if (!g.platform.confirm("このカードを交換してもらいますか？")) return;
     play_sound(g, sound::item);
-    f.moji_l.set_font_color(message_yellow);
+    f.moji_l.set_font_color(message_result);
     int32_t r = g.random(2) + 1;
     CardReward reward = card_reward(g, g.tables.item_table[item].value, r);
     if (reward.kept) return;

@@ -45,7 +45,7 @@ void use_item(Game& g, int index) {
     if (is_card(item.type)) return exchange_card(g, index);
     int32_t r = g.random(3) + 1;
     play_sound(g, sound::item);
-    g.form.moji_l.set_font_color(message_yellow);
+    g.form.moji_l.set_font_color(message_result);
     ItemResult result = item_effect(g, item, r);
     if (!result) return;
     g.state.item_owned[index] = 0;

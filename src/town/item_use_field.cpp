@@ -17,9 +17,9 @@ bool in_battle(MainForm& f) {
     return false;
 }
 
-// Out of place: the message line back to white for the refusal.
+// Out of place: the message line back to its plain colour for the refusal.
 void refuse_here(Game& g, const char* text) {
-    g.form.moji_l.set_font_color(message_white);
+    g.form.moji_l.set_font_color(message_plain);
     refuse(g, text);
 }
 

@@ -126,12 +126,12 @@ void close_item_panel(Game& g) {
     f.card_box.hide();
     f.ken_box.hide();
     f.item_box.hide();
-    f.moji_l.set_font_color(message_white);
+    f.moji_l.set_font_color(message_plain);
 }
 
 void item_use_click(Game& g) {
     MainForm& f = g.form;
-    f.moji_l.set_font_color(message_white);
+    f.moji_l.set_font_color(message_plain);
     int index = picked_item(g);
     if (index < 0 || g.tables.item_table[index].name.empty())
         return refuse(g, "アイテムが選択されていません");

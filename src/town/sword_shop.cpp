@@ -123,7 +123,7 @@ void release_sword(Game& g, int item) {
     play_sound(g, sound::refused);
     if (!g.platform.confirm("この剣を解放してもらいますか？")) return;
     play_sound(g, sound::item);
-    f.moji_l.set_font_color(message_yellow);
+    f.moji_l.set_font_color(message_result);
     SwordReward reward = sword_reward(g, item);
     if (reward.kept) return;
     s.item_owned[item] = 0;
