@@ -1,5 +1,6 @@
 // Music through SDL's disk audio driver: what the mixer writes is what a speaker would get.
 
+#include "qt/midi_length.h"
 #include "qt/sdl_sound.h"
 #include "qt_app.h"
 
@@ -55,6 +56,42 @@ std::vector<bool> loud_windows(const std::filesystem::path& file) {
     return loud;
 }
 
+// A header of one track at 96 ticks a beat, then the track's bytes.
+std::vector<uint8_t> one_track(std::vector<uint8_t> body) {
+    std::vector<uint8_t> b{'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 1, 0,
+                           1,   0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, uint8_t(body.size())};
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+TEST(MidiLength, FollowsTheTempoMapToTheLastTracksEnd) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        double seconds;
+    };
+    const Case cases[] = {
+        // Two beats at the default 120 a minute.
+        {"default tempo", one_track({0, 0x90, 60, 100, 0x81, 0x40, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}),
+         1.0},
+        // A beat at 120 ending its note by running status, then a beat at 60.
+        {"tempo change, running status",
+         one_track({0, 0x90, 60, 100, 0x60, 60, 0, 0, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40, 0x60, 0xFF,
+                    0x2F, 0}),
+         1.5},
+        {"cut short",
+         [] {
+             auto b = one_track({0, 0x90, 60, 100, 0x60, 0xFF, 0x2F, 0});
+             b.erase(b.end() - 4, b.end());
+             return b;
+         }(),
+         0},
+        {"not MIDI", {'R', 'I', 'F', 'F', 0, 0, 0, 6}, 0},
+        {"running status with nothing to run", one_track({0, 60, 100, 0xFF, 0x2F, 0}), 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(midi_seconds(c.bytes), c.seconds, 1e-9) << c.what;
+}
+
 class MusicOnDisk : public ::testing::Test {
   protected:
     MusicOnDisk() {
@@ -63,7 +100,9 @@ class MusicOnDisk : public ::testing::Test {
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         write_note(note);
     }
-    std::filesystem::path output = dir / "music.raw", note = dir / "note.mid";
+    // One file each: CTest runs the tests side by side.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path output = dir / (name + ".raw"), note = dir / (name + ".mid");
 };
 
 TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
@@ -97,7 +136,7 @@ TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
 }
 
 TEST_F(MusicOnDisk, APieceTheRulesReplayGoesRoundWithoutAGapAndStopsWhenTheyDoNot) {
-    const auto phrase = dir / "phrase.mid";
+    const auto phrase = dir / (name + "-phrase.mid");
     write_phrase(phrase);
     int ends = 0;
     {
