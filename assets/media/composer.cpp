@@ -83,17 +83,6 @@ std::vector<std::vector<Chord>> bars(const std::string& text) {
     return out;
 }
 
-double seconds(const Arrangement& a) {
-    return double(a.bars.size()) * a.beats_per_bar * 60.0 / a.bpm;
-}
-
-namespace {
-
-uint32_t ticks(double beats) {
-    return static_cast<uint32_t>(std::lround(beats * ticks_per_beat));
-}
-
-// The chord's tones voiced near `centre`, closest inversion first, for smooth voice leading.
 std::vector<int> voicing(const Chord& c, int centre) {
     std::vector<int> v;
     for (int iv : c.intervals) {
@@ -104,6 +93,16 @@ std::vector<int> voicing(const Chord& c, int centre) {
     }
     std::sort(v.begin(), v.end());
     return v;
+}
+
+double seconds(const Arrangement& a) {
+    return double(a.bars.size()) * a.beats_per_bar * 60.0 / a.bpm;
+}
+
+namespace {
+
+uint32_t ticks(double beats) {
+    return static_cast<uint32_t>(std::lround(beats * ticks_per_beat));
 }
 
 // Channel volume that moves a channel's loudness by `db` (volume acts on amplitude as its
@@ -161,7 +160,7 @@ std::vector<uint8_t> render(const Arrangement& a) {
     for (size_t i = 0; i < a.bars.size(); ++i) {
         const double at = double(i) * bpb;
         const auto& cs = a.bars[i];
-        const size_t section = std::min(a.form.size() - 1, i / 8);
+        const size_t section = std::min(a.form.size() - 1, i / a.section_bars);
         const Figure& f = a.form[section] == 'B' ? fb : fa;
         play_figure({acc, a.bass_program >= 0 ? bass : no_bass, drums}, f, at, cs, i == 0,
                     a.music_box);

@@ -22,6 +22,10 @@ struct Tone {
     double beats;
 };
 
+// The chord's tones voiced near `centre` (within six semitones either side), lowest first,
+// so that chords in a row move smoothly.
+std::vector<int> voicing(const Chord& c, int centre);
+
 // "E5:1 D5:.5 r:1 C#6:2": note names with octave and a length in beats.
 std::vector<Tone> tones(const std::string& text);
 
@@ -38,6 +42,7 @@ struct Arrangement {
     int counter_program = -1; // a second voice a sixth under the melody, -1: none
     // Sections of eight bars: B plays figure_b, every other letter figure_a (figures.hpp).
     std::string form = "ABA";
+    size_t section_bars = 8;
     std::string figure_a, figure_b;
     bool music_box = false; // the figure sounds an octave up
     double gain_db = 0;     // loudness correction, spread over the channel volumes

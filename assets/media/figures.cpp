@@ -165,19 +165,6 @@ uint32_t ticks(double beats) {
     return static_cast<uint32_t>(std::lround(beats * ticks_per_beat));
 }
 
-// The chord's tones voiced near `centre`, closest inversion first, for smooth voice leading.
-std::vector<int> voicing(const Chord& c, int centre) {
-    std::vector<int> v;
-    for (int iv : c.intervals) {
-        int p = c.root + iv;
-        while (p < centre - 6) p += 12;
-        while (p >= centre + 6) p -= 12;
-        v.push_back(p);
-    }
-    std::sort(v.begin(), v.end());
-    return v;
-}
-
 int below(int pitch_class, int low) {
     return low + ((pitch_class - low) % 12 + 12) % 12;
 }

@@ -13,7 +13,7 @@ namespace media {
 
 namespace {
 
-constexpr int rate = 16000, window = rate / 100;
+constexpr int rate = 11025, window = rate / 100;
 
 struct Synth {
     fluid_settings_t* settings = new_fluid_settings();
@@ -35,8 +35,7 @@ struct Synth {
     Synth(const Synth&) = delete;
     Synth& operator=(const Synth&) = delete;
 
-    Loudness measure(const Excerpt& x) {
-        const std::vector<uint8_t>& midi = x.midi;
+    Loudness measure(const std::vector<uint8_t>& midi) {
         fluid_synth_system_reset(synth);
         std::unique_ptr<fluid_player_t, void (*)(fluid_player_t*)> player(new_fluid_player(synth),
                                                                           &delete_fluid_player);
@@ -47,30 +46,16 @@ struct Synth {
         float peak = 0;
         float left[window], right[window];
         auto voices_sound = [&] { return fluid_synth_get_active_voice_count(synth) > 0; };
-        size_t settled = 0; // a jump leaves a click of no musical account: no peak there
-        auto render = [&] {
+        while (fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING || voices_sound()) {
             fluid_synth_write_float(synth, window, left, 0, 1, right, 0, 1);
             double e = 0;
             for (int i = 0; i < window; ++i) {
                 e += double(left[i]) * left[i] + double(right[i]) * right[i];
-                if (energy.size() >= settled)
-                    peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+                peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
             }
             energy.push_back(e);
-        };
-        auto playing = [&] {
-            return fluid_player_get_status(player.get()) == FLUID_PLAYER_PLAYING &&
-                   energy.size() < size_t(rate / window) * 600; // ten minutes: stuck
-        };
-        for (const auto& [from, to] : x.spans) {
-            fluid_player_seek(player.get(), int(from));
-            if (from > 0) settled = energy.size() + 10;
-            render(); // the seek takes effect in the next block
-            while (playing() && uint32_t(fluid_player_get_current_tick(player.get())) < to)
-                render();
+            if (energy.size() > size_t(rate / window) * 600) break; // ten minutes: stuck
         }
-        if (x.spans.empty())
-            while (playing() || voices_sound()) render();
         Loudness l;
         l.seconds = double(energy.size()) / (rate / window);
         const double floor = 2.0 * window * std::pow(10.0, -50 / 10.0);
@@ -91,24 +76,27 @@ struct Synth {
 
 } // namespace
 
-std::vector<Loudness> measure(const std::vector<Excerpt>& excerpts, const std::string& soundfont,
-                              int threads) {
+std::vector<Loudness> measure(const std::vector<std::vector<uint8_t>>& excerpts,
+                              const std::string& soundfont, int threads) {
+    // Its warnings are about the soundfont's own modulators, nothing the build can mend.
+    fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     std::vector<Loudness> out(excerpts.size());
-    std::atomic<size_t> next{0};
     std::exception_ptr failure;
     std::atomic<bool> failed{false};
-    auto work = [&] {
+    // Each synthesiser takes every threads-th excerpt in order: what one piece leaves in the
+    // reverb is then the same at every run, and so is the music written.
+    auto work = [&](size_t first) {
         try {
             Synth s(soundfont);
-            for (size_t i; (i = next++) < excerpts.size() && !failed;)
+            for (size_t i = first; i < excerpts.size() && !failed; i += size_t(threads))
                 out[i] = s.measure(excerpts[i]);
         } catch (...) {
             if (!failed.exchange(true)) failure = std::current_exception();
         }
     };
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work, size_t(t));
+    work(0);
     for (auto& t : pool) t.join();
     if (failure) std::rethrow_exception(failure);
     return out;

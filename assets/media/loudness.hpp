@@ -1,6 +1,6 @@
 // How loud a piece plays: rendered through FluidSynth with the game's General MIDI soundfont,
 // at the gain of 0.5 the pieces are judged at, with reverb and chorus as the game plays them
-// (the chorus of the synthesiser presets adds up to 15 dB), at 16 kHz: enough for the level,
+// (the chorus of the synthesiser presets adds up to 15 dB), at 11 kHz: enough for the level,
 // and quick.
 #pragma once
 
@@ -16,15 +16,9 @@ struct Loudness {
     double seconds = 0;    // until the last voice has died away
 };
 
-// What to listen to: a file and the stretches of it, in ticks from..to, that stand for the
-// whole (each section's figure once, rather than every repeat).
-struct Excerpt {
-    std::vector<uint8_t> midi;
-    std::vector<std::pair<uint32_t, uint32_t>> spans;
-};
-
-// Measures every excerpt, on `threads` synthesisers at once; throws if the soundfont fails.
-std::vector<Loudness> measure(const std::vector<Excerpt>& excerpts, const std::string& soundfont,
-                              int threads);
+// Measures every file, on `threads` synthesisers at once (the same count gives the same
+// results); throws if the soundfont fails.
+std::vector<Loudness> measure(const std::vector<std::vector<uint8_t>>& midi_files,
+                              const std::string& soundfont, int threads);
 
 } // namespace media

@@ -8,26 +8,51 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <thread>
 
 namespace {
 
 // Judged at a synthesiser gain of 0.5: the level every piece is brought to, and the ceiling
-// its loudest sample must stay under, so that even at twice that gain nothing reaches full scale.
-constexpr double target_rms_db = -23, ceiling_peak_db = -6.5;
+// its loudest sample must stay under, so that even at twice that gain (the mixer's full music
+// volume) nothing reaches full scale; the margin covers peaks outside the bars judged.
+constexpr double target_rms_db = -24, ceiling_peak_db = -8;
 
-// From the start to the end of the first B section: each figure heard at least once.
-std::vector<std::pair<uint32_t, uint32_t>> section_spans(const media::Arrangement& a) {
-    const uint32_t section = uint32_t(8 * a.beats_per_bar * media::ticks_per_beat);
-    const size_t b = a.form.find('B');
-    return {{0, uint32_t(b == std::string::npos ? a.form.size() : b + 1) * section}};
+// What the level is judged on: the first bars of the first A and the first B section, each
+// figure heard once, for a fraction of the rendering.
+media::Arrangement sample_of(const media::Arrangement& a, size_t bars) {
+    media::Arrangement s = a;
+    s.bars.clear();
+    s.melody.clear();
+    s.form.clear();
+    s.section_bars = bars;
+    const double bpb = a.beats_per_bar;
+    for (const char letter : {'A', 'B'}) {
+        const size_t section = a.form.find(letter);
+        if (section == std::string::npos) continue;
+        s.form += letter;
+        const size_t first = section * 8;
+        for (size_t i = first; i < first + bars && i < a.bars.size(); ++i)
+            s.bars.push_back(a.bars[i]);
+        const double from = double(first) * bpb, to = from + double(bars) * bpb;
+        double beat = 0, taken = 0;
+        for (const media::Tone& t : a.melody) {
+            const double start = std::max(beat, from), end = std::min(beat + t.beats, to);
+            if (end > start) {
+                s.melody.push_back({beat >= from ? t.pitch : -1, end - start});
+                taken += end - start;
+            }
+            beat += t.beats;
+        }
+        if (taken < double(bars) * bpb) s.melody.push_back({-1, double(bars) * bpb - taken});
+    }
+    return s;
 }
 
 void write_sheet(const std::string& path, const std::vector<media::Piece>& pieces,
                  const std::vector<media::Loudness>& loudness) {
     std::ofstream out(path);
-    out << "Music of dat/: loudness rendered with the General MIDI soundfont at gain 0.5 (RMS "
-           "over the sounding part / peak, dBFS)\n\n";
+    out << "Music of dat/. Loudness: RMS over the sounding part and peak, dBFS, at gain 0.5 "
+           "with the General MIDI soundfont, as judged on the first four bars of the A and the "
+           "B section after evening\n\n";
     char line[512];
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto& p = pieces[i];
@@ -59,7 +84,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string soundfont = argv[2];
-    const int threads = int(std::clamp(std::thread::hardware_concurrency() / 3, 1u, 4u));
+    constexpr int threads = 4; // fixed: the results must not depend on the machine
     int failures = 0;
     try {
         std::vector<media::Piece> pieces = media::all_pieces();
@@ -74,11 +99,8 @@ int main(int argc, char** argv) {
         std::vector<double> last_rms(n), last_gain(n);
         for (size_t i = 0; i < n; ++i) open[i] = i;
         for (int pass = 0; pass < 3 && !open.empty(); ++pass) {
-            std::vector<media::Excerpt> excerpts;
-            for (size_t i : open) {
-                files[i] = media::render(pieces[i].music);
-                excerpts.push_back({files[i], section_spans(pieces[i].music)});
-            }
+            std::vector<std::vector<uint8_t>> excerpts;
+            for (size_t i : open) excerpts.push_back(media::render(sample_of(pieces[i].music, 4)));
             const std::vector<media::Loudness> heard = media::measure(excerpts, soundfont, threads);
             std::vector<size_t> still;
             for (size_t k = 0; k < open.size(); ++k) {
