@@ -1,10 +1,13 @@
 #include "qt/qt_platform.h"
 
+#include "qt/app_setup.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/game_view.h"
 #include "qt/sdl_sound.h"
 #include "shell/events.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QDate>
@@ -17,6 +20,12 @@
 #include <QTimer>
 
 namespace verusora {
+namespace {
+
+// A wait longer than any of the game's own is a fault, not worth a window frozen for days.
+constexpr int longest_sleep_ms = 10000;
+
+} // namespace
 
 QtPlatform::QtPlatform(bool sound) {
     if (sound) sound_ = std::make_unique<SdlSound>();
@@ -40,7 +49,7 @@ void QtPlatform::sleep(int ms) {
     // Waits that follow each other keep their pace: the time spent painting between two of
     // them comes out of the second, so typing a message takes what its steps add up to.
     const auto base = now - last_wake_ < milliseconds(50) ? last_wake_ : now;
-    const auto wake = base + milliseconds(ms > 0 ? ms : 0);
+    const auto wake = base + milliseconds(std::clamp(ms, 0, longest_sleep_ms));
     last_wake_ = wake;
     if (view_) view_->block(), view_->sync();
     QEventLoop loop;
@@ -86,7 +95,7 @@ QWidget* QtPlatform::box_parent() const {
 }
 
 int QtPlatform::run_box(QMessageBox& box) {
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setWindowTitle(box_title());
     if (view_) view_->block(), view_->sync();
     int result = box.exec();
     if (view_) view_->unblock();
@@ -94,12 +103,21 @@ int QtPlatform::run_box(QMessageBox& box) {
     return result;
 }
 
-bool QtPlatform::confirm(const std::string& text) {
+bool QtPlatform::ask(const std::string& text, bool default_yes) {
     QMessageBox box(QMessageBox::Question, QString(), display_text(text),
                     QMessageBox::Yes | QMessageBox::No, box_parent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
     return run_box(box) == QMessageBox::Yes;
+}
+
+bool QtPlatform::confirm(const std::string& text) {
+    return ask(text, true);
+}
+
+bool QtPlatform::confirm_default_no(const std::string& text) {
+    return ask(text, false);
 }
 
 void QtPlatform::alert(const std::string& text) {

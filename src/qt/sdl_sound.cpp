@@ -1,6 +1,7 @@
 #include "qt/sdl_sound.h"
 
 #include "qt/midi_length.h"
+#include "state/safe_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -11,6 +12,9 @@
 
 namespace verusora {
 namespace {
+
+// Far above any sound or music piece of the game; a FIFO or a device is never opened.
+constexpr std::size_t max_media_file_bytes = 16u << 20;
 
 // SDL_mixer's end-of-music hook takes no argument: the one open mixer is kept here.
 std::atomic<SdlSound*> current{nullptr};
@@ -67,7 +71,8 @@ SdlSound::~SdlSound() {
 void SdlSound::play_wave(int channel, const std::filesystem::path& file) {
     if (!open_) return;
     Mix_Chunk*& chunk = waves_[file];
-    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk && is_bounded_regular_file(file, max_media_file_bytes))
+        chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         waves_.erase(file);
         return;
@@ -88,6 +93,7 @@ void SdlSound::play_music(const std::filesystem::path& file) {
     ++piece_;
     if (!music_possible()) return;
     halt_music();
+    if (!is_bounded_regular_file(file, max_media_file_bytes)) return;
     music_ = Mix_LoadMUS(file.c_str());
     // A piece of unknown length plays once and is noticed at its end the old way.
     if (music_ && !start_rounds(file) && Mix_PlayMusic(music_, 1) != 0)

@@ -17,16 +17,24 @@ void load_tables(Tables& t, const std::filesystem::path& dat_dir) {
     for (const TableLayout& layout : table_layouts()) load_table(t, layout, dat_dir);
 }
 
-void load_game(GameState& s, Tables& t, const std::filesystem::path& game_dir, Random& random) {
-    std::filesystem::path save = save_file_path(game_dir);
+void load_game(GameState& s, Tables& t, const GameFiles& files, Random& random) {
+    const std::filesystem::path& save = files.save;
     std::error_code ec;
     if (!std::filesystem::exists(save, ec) && !ec) {
         new_game_record(s, random);
     } else {
         TextReader in(save);
-        read_save_record(s, in);
+        try {
+            read_save_record(s, in);
+        } catch (const file_error& e) {
+            std::string text = std::string("セーブファイルが壊れています。\r") + e.what();
+            std::filesystem::path backup = save_backup_path(save);
+            if (std::filesystem::exists(backup, ec))
+                text += "\r前回のセーブが残っています：" + backup.string();
+            throw file_error(text);
+        }
     }
-    load_tables(t, game_dir / "dat");
+    load_tables(t, files.dat_dir());
 }
 
 } // namespace verusora

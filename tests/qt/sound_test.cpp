@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace verusora {
 namespace {
@@ -167,6 +168,22 @@ TEST_F(MusicOnDisk, APieceTheRulesReplayGoesRoundWithoutAGapAndStopsWhenTheyDoNo
     EXPECT_LE(longest, 30) << "10 ms windows";
     // ...and nothing of a fourth round once the rules let the piece end.
     EXPECT_EQ(std::count(loud.begin() + start + 315, loud.end(), true), 0);
+}
+
+// A FIFO or a device in a sound's place is never opened: opening one would block for ever.
+TEST_F(MusicOnDisk, AFifoOrADeviceInASoundsPlaceIsSilent) {
+    std::filesystem::path fifo = dir / "fifo.wav", zero = dir / "zero.mid";
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(zero);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    SdlSound sound;
+    ASSERT_TRUE(sound.audio_open());
+    sound.play_wave(0, fifo);
+    sound.play_music(fifo);
+    sound.play_music(zero);
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(zero);
 }
 
 } // namespace
