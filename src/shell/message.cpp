@@ -1,5 +1,6 @@
 #include "shell/message.h"
 
+#include "state/numbers.h"
 #include "text/cp932.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void show_message(Game& g, const std::string& text) {
 }
 
 void show_message_slow(Game& g, const std::string& text) {
-    type_out(g, text, 100, g.state.message_delay_ms + 200);
+    type_out(g, text, 100, sum32(g.state.message_delay_ms, 200));
 }
 
 void text_speed_changed(Game& g) {
