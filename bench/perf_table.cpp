@@ -3,6 +3,7 @@
 // CPU time is what counts on a shared machine; wall time is printed beside it.
 //
 // perf_table [--runs N] [--idle-seconds S] [--steps N] [--rounds N] [--memory-rounds N]
+//            [--game-arg ARG]...
 //            [--only idle|start|driver|memory]
 
 #include <fcntl.h>
@@ -37,7 +38,15 @@ struct Options {
     int rounds = 20000;
     int memory_rounds = 1000000;
     std::string only;
+    std::vector<std::string> game_args; // --game-arg: e.g. --no-record, to price a feature
 };
+
+std::vector<std::string> game_command(const Options& o, std::vector<std::string> extra = {}) {
+    std::vector<std::string> c{GAME_DIR "/verusora"};
+    c.insert(c.end(), o.game_args.begin(), o.game_args.end());
+    c.insert(c.end(), extra.begin(), extra.end());
+    return c;
+}
 
 // A scratch home, so that the game touches no real user's files.
 struct Scratch {
@@ -143,7 +152,7 @@ void idle(const Options& o) {
     std::vector<double> game_pct, bare_pct, ratio;
     for (int r = 0; r < o.runs; ++r) {
         Scratch home;
-        Child game = spawn({GAME_DIR "/verusora"}, gui_env(home));
+        Child game = spawn(game_command(o), gui_env(home));
         Child bare = spawn({BENCH_DIR "/bare_window"}, gui_env(home));
         std::this_thread::sleep_for(std::chrono::seconds(3)); // past the start-up
         double g0 = cpu_ns(game.pid), b0 = cpu_ns(bare.pid);
@@ -169,8 +178,7 @@ void start(const Options& o) {
         Scratch home;
         Ended b =
             wait_for(spawn({BENCH_DIR "/bare_window", "--quit-after-first-frame"}, gui_env(home)));
-        Ended g =
-            wait_for(spawn({GAME_DIR "/verusora", "--quit-after-first-frame"}, gui_env(home)));
+        Ended g = wait_for(spawn(game_command(o, {"--quit-after-first-frame"}), gui_env(home)));
         if (b.status != 0 || g.status != 0) {
             std::cerr << "perf_table: a start-up run did not end with status 0\n";
             std::exit(1);
@@ -282,6 +290,8 @@ int main(int argc, char** argv) {
             o.memory_rounds = std::stoi(v);
         else if (a == "--only")
             o.only = v;
+        else if (a == "--game-arg")
+            o.game_args.push_back(v);
         else
             return std::cerr << "perf_table: unknown option " << a << '\n', 2;
     }
