@@ -33,7 +33,12 @@ int help() {
                  "  --fast          hold the desktop's fast-forward (10x) from start to finish;\n"
                  "                  the script command `fast on [SPEED]` / `fast off` does it\n"
                  "                  for a stretch. The rules' clock runs as ever: only\n"
-                 "                  `expect real_clock MS` sees the shortened waits.\n";
+                 "                  `expect real_clock MS` sees the shortened waits.\n"
+                 "Besides the commands of the script language, a recorded game uses:\n"
+                 "  select NAME I        row I of the list becomes the selection and its click\n"
+                 "                       handler runs (as the keys move it: no button down/up)\n"
+                 "  ticks COUNT NAME...  the timers' handlers in that order, COUNT times\n"
+                 "  close form2          the story window's close box\n";
     return 0;
 }
 
