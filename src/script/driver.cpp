@@ -4,6 +4,8 @@
 #include "shell/start_up.h"
 #include "state/random.h"
 
+#include <algorithm>
+
 namespace verusora::script {
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& log)
@@ -78,6 +80,32 @@ bool Driver::leftovers_fail() {
     return false;
 }
 
+bool Driver::run_step(const Step& s) {
+    current_line_ = s.line;
+    std::string why;
+    if (!allowed(s, why)) {
+        fail(s.line, why);
+        return false;
+    }
+    try {
+        s.run(*this);
+    } catch (const line_failure& e) {
+        fail(s.line, e.what());
+        return false;
+    } catch (const unanswered_box& e) {
+        fail(s.line, s.verb + ": " + e.what());
+        return false;
+    } catch (const forced_random_error& e) {
+        fail(s.line, s.verb + ": " + e.what());
+        return false;
+    } catch (const std::exception& e) {
+        fail(s.line, s.verb + ": the game threw: " + e.what());
+        return false;
+    }
+    timers_->notice_starts();
+    return true;
+}
+
 int Driver::run(std::string_view script) {
     std::vector<Step> steps;
     try {
@@ -86,31 +114,46 @@ int Driver::run(std::string_view script) {
         log_ << "verusora-script: line " << e.line << ": " << e.what() << '\n';
         return 2;
     }
-    for (const Step& s : steps) {
-        current_line_ = s.line;
-        std::string why;
-        if (!allowed(s, why)) {
-            fail(s.line, why);
-            return 1;
-        }
-        try {
-            s.run(*this);
-        } catch (const line_failure& e) {
-            fail(s.line, e.what());
-            return 1;
-        } catch (const unanswered_box& e) {
-            fail(s.line, s.verb + ": " + e.what());
-            return 1;
-        } catch (const forced_random_error& e) {
-            fail(s.line, s.verb + ": " + e.what());
-            return 1;
-        } catch (const std::exception& e) {
-            fail(s.line, s.verb + ": the game threw: " + e.what());
-            return 1;
-        }
-        timers_->notice_starts();
-    }
+    for (const Step& s : steps)
+        if (!run_step(s)) return 1;
     return leftovers_fail() ? 1 : 0;
+}
+
+bool Driver::run_line(std::string_view line, int number) {
+    std::vector<Step> steps = parse_script(line, *game_);
+    for (Step& s : steps) {
+        s.line = number;
+        if (!run_step(s)) return false;
+    }
+    return true;
+}
+
+int Driver::run_interactive(std::istream& in) {
+    int status = 0;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        try {
+            if (run_line(line, number)) {
+                out_ << "ok\n" << std::flush;
+            } else {
+                status = std::max(status, 1);
+            }
+        } catch (const script_error& e) {
+            out_ << "error: line " << number << ": " << e.what() << '\n' << std::flush;
+            status = 2;
+        }
+    }
+    if (leftovers_fail()) status = std::max(status, 1);
+    return status;
+}
+
+void Driver::restart(uint64_t seed) {
+    timers_.reset();
+    game_ = std::make_unique<Game>(platform_, options_.game_dir, seed);
+    timers_ = std::make_unique<TimerClock>(*game_, platform_);
+    forced_.clear();
+    started_ = false;
+    start();
 }
 
 } // namespace verusora::script

@@ -1,19 +1,43 @@
-// verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario script against the
-// game without a display; standard input when SCRIPT is absent.
+// verusora-script: plays a scenario script against the game without a display (standard input
+// when SCRIPT is absent), or runs it line by line, or soaks it with random actions.
 #include "qt/shot.h"
+#include "script/args.h"
 #include "script/driver.h"
+#include "script/soak.h"
 
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 
 namespace {
 
+constexpr const char* help_text =
+    R"(usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]
+       verusora-script [--game-dir DIR] [--shots DIR] --interactive
+       verusora-script [--game-dir DIR] --soak N [--seed S] [--record FILE]
+
+  SCRIPT          a scenario script; standard input when absent
+  --game-dir DIR  the game folder (dat/ and cg/); default: the folder of this program
+  --shots DIR     where `shot NAME` writes NAME.png
+  --interactive   reads standard input one line at a time and runs each line at once; after
+                  each line prints `ok`, its `fail: line N: ...` or `error: line N: ...` and
+                  goes on. `actions` lists what a player can do now, one `action: ...` a line.
+                  Exit status 2 if a line did not parse, 1 if one failed, else 0.
+  --soak N        starts the game from the folder's save and plays N random legal actions
+                  (visible, enabled controls, waits, rarely a close; boxes answered at random),
+                  each followed by a status refresh and the check that the record the game
+                  would save loads again within every field's range. Prints
+                  `soak: N actions in T s, R actions/s`; exit status 1 at the first failure.
+  --seed S        the soak's seed (default 1): the same seed plays the same game
+  --record FILE   the soak writes every line it plays to FILE, a script that replays it
+  --help          this text
+)";
+
 int usage(const std::string& why) {
-    std::cerr << "verusora-script: " << why << "\n"
-              << "usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]\n";
+    std::cerr << "verusora-script: " << why << "\n" << help_text;
     return 2;
 }
 
@@ -24,36 +48,79 @@ std::filesystem::path own_folder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
+bool read_script(const std::string& file, std::string& text) {
+    if (file.empty()) {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+        return true;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    verusora::script::Options options;
+    using namespace verusora::script;
+    Options options;
     options.game_dir = own_folder();
     options.shot_hook = verusora::save_window_png;
     std::string script_file;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--game-dir" || a == "--shots") {
-            if (i + 1 == argc) return usage(a + " needs a folder");
-            (a == "--game-dir" ? options.game_dir : options.shots_dir) = argv[++i];
-        } else if (a.starts_with("--") || !script_file.empty()) {
-            return usage("unexpected argument " + a);
-        } else {
-            script_file = a;
+    bool interactive = false;
+    bool soak = false, seeded = false;
+    SoakOptions soak_options;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            std::string a = argv[i];
+            auto value = [&](const char* what) -> std::string {
+                if (i + 1 == argc) throw syntax_error(a + " needs " + what);
+                return argv[++i];
+            };
+            if (a == "--help") {
+                std::cout << help_text;
+                return 0;
+            } else if (a == "--game-dir") {
+                options.game_dir = value("a folder");
+            } else if (a == "--shots") {
+                options.shots_dir = value("a folder");
+            } else if (a == "--interactive") {
+                interactive = true;
+            } else if (a == "--soak") {
+                soak = true;
+                soak_options.actions = parse_integer(value("a count"), "--soak", 0,
+                                                     std::numeric_limits<int64_t>::max());
+            } else if (a == "--seed") {
+                seeded = true;
+                soak_options.seed = static_cast<uint64_t>(parse_integer(
+                    value("a number"), "--seed", 0, std::numeric_limits<int64_t>::max()));
+            } else if (a == "--record") {
+                soak_options.record = value("a file");
+            } else if (a.starts_with("--") || !script_file.empty()) {
+                throw syntax_error("unexpected argument " + a);
+            } else {
+                script_file = a;
+            }
         }
+        if (interactive + soak + !script_file.empty() > 1)
+            throw syntax_error("a SCRIPT, --interactive and --soak exclude each other");
+        if ((seeded || !soak_options.record.empty()) && !soak)
+            throw syntax_error("--seed and --record go with --soak");
+    } catch (const syntax_error& e) {
+        return usage(e.what());
     }
 
+    if (soak) {
+        // The game's own lines are kept only for the action being played, for a failure report.
+        std::ostringstream events;
+        Driver driver(std::move(options), events, std::cerr);
+        return run_soak(driver, events, soak_options, std::cout);
+    }
+    Driver driver(std::move(options), std::cout, std::cerr);
+    if (interactive) return driver.run_interactive(std::cin);
     std::string text;
-    if (script_file.empty()) {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else {
-        std::ifstream in(script_file, std::ios::binary);
-        if (!in) return usage("cannot read " + script_file);
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
-    }
-
-    verusora::script::Driver driver(std::move(options), std::cout, std::cerr);
+    if (!read_script(script_file, text)) return usage("cannot read " + script_file);
     return driver.run(text);
 }
