@@ -2,6 +2,7 @@
 
 #include "battle/encounters.h"
 #include "battle/turns.h"
+#include "dungeon/leave_dungeon.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/own_texts.h"
@@ -10,7 +11,6 @@
 #include "state/file_error.h"
 #include "state/numbers.h"
 #include "state/save_file.h"
-#include "world/walking.h"
 
 namespace verusora {
 namespace {

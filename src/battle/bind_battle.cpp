@@ -2,20 +2,11 @@
 
 #include "battle/battle_end.h"
 #include "battle/turns.h"
-#include "world/dungeon_events.h"
-#include "world/walking.h"
 
 namespace verusora {
 
 void bind_battle_handlers(Game& g) {
     MainForm& f = g.form;
-    f.Button27.on_click = [&g] { advance_click(g); };
-    f.Button16.on_click = [&g] { go_back_click(g); };
-    f.sira_b.on_click = [&g] { search_click(g); };
-    f.sira2_b.on_click = [&g] { look_click(g); };
-    f.wana_b.on_click = [&g] { disarm_click(g); };
-    f.d_wana_b.on_click = [&g] { trap_box_click(g); };
-
     f.w1_b.on_click = [&g] { attack_menu_click(g); };
     f.w2_b.on_click = [&g] { magic_menu_click(g); };
     f.w3_b.on_click = [&g] { special_menu_click(g); };

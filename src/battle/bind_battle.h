@@ -4,8 +4,7 @@
 
 namespace verusora {
 
-// Binds the handlers of the dungeon panel, the battle panel, the technique menus and the
-// target choice.
+// Binds the handlers of the battle panel, the technique menus and the target choice.
 void bind_battle_handlers(Game& g);
 
 } // namespace verusora

@@ -4,9 +4,9 @@
 #include "battle/turns.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
+#include "shell/random_name.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
-#include "title/character_creation.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "battle/battle_end.h"
 #include "battle/battle_helpers.h"
 #include "battle/turns.h"
+#include "dungeon/leave_dungeon.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
-#include "world/walking.h"
 
 #include <string>
 

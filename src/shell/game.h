@@ -5,18 +5,21 @@
 #include "shell/form/main_form.h"
 #include "shell/form/story_form.h"
 #include "shell/platform.h"
+#include "shell/served.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/story_script.h"
 #include "state/tables.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 namespace verusora {
 
 struct Game {
+    // Defined by the composition root (src/game/), which binds every subsystem's handlers.
     Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -35,6 +38,8 @@ struct Game {
     std::string music_file;   // what the player plays now; empty when stopped
     int typing_counter = 0;   // the message line's position, 0 between messages
     bool closed = false;      // the main window has closed for good
+    // Told of every input and tick the core served (set while a game is recorded).
+    std::function<void(const ServedInput&)> on_served;
 
     std::filesystem::path dat_path(const std::string& file) const {
         return game_dir / "dat" / file;

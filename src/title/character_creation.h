@@ -3,13 +3,7 @@
 
 #include "shell/game.h"
 
-#include <string>
-
 namespace verusora {
-
-// A line of the name list, or now and then (and always for an empty line) a name built from
-// four random syllables.
-std::string random_name(Game& g);
 
 // One parameter point on allocation button k (0..9 in the order 最大HP, 最大MP, お金, 点数,
 // 防御力, 運, 太陽, 水, 魔, 天使).

@@ -1,10 +1,10 @@
 #include "town/home.h"
 
+#include "dungeon/enter_dungeon.h"
 #include "shell/drawing.h"
 #include "shell/sound.h"
 #include "town/home_canvas.h"
 #include "town/items.h"
-#include "world/enter_dungeon.h"
 
 #include <vector>
 

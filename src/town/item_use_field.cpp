@@ -1,8 +1,8 @@
+#include "dungeon/leave_dungeon.h"
 #include "shell/message.h"
 #include "shell/sound.h"
 #include "town/item_use_families.h"
 #include "town/items.h"
-#include "world/walking.h"
 
 #include <algorithm>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "shell/drawing.h"
 #include "shell/message.h"
+#include "shell/random_name.h"
 #include "shell/sound.h"
-#include "title/character_creation.h"
 
 namespace verusora {
 namespace {

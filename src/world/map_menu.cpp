@@ -1,7 +1,7 @@
 #include "world/map_menu.h"
 
+#include "dungeon/enter_dungeon.h"
 #include "shell/sound.h"
-#include "world/enter_dungeon.h"
 
 namespace verusora {
 

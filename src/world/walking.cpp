@@ -1,11 +1,9 @@
 #include "world/walking.h"
 
 #include "battle/encounters.h"
+#include "dungeon/leave_dungeon.h"
 #include "shell/drawing.h"
-#include "shell/message.h"
 #include "shell/status_refresh.h"
-#include "state/file_error.h"
-#include "state/save_file.h"
 #include "world/dungeon_events.h"
 
 #include <algorithm>
@@ -142,31 +140,6 @@ void go_back_click(Game& g) {
     spend_lifespan(g);
     status_refresh(g);
     if (s.dungeon_distance <= 0) leave_dungeon(g);
-}
-
-void leave_dungeon(Game& g) {
-    MainForm& f = g.form;
-    GameState& s = g.state;
-    f.d_state.hide();
-    f.map_box.show();
-    f.danjyon_box.hide();
-    Picture& cg = cg_picture(g);
-    for (int i = 0; i <= 25; ++i) {
-        int d = 4 * (25 - i);
-        stretch_copy(f.bakmap.picture, {d, d, 200 - d, 200 - d}, cg, {d, d, 200 - d, 200 - d});
-        f.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-    }
-    try {
-        save_game(s, g.tables, g.game_dir);
-    } catch (const file_error& e) {
-        g.platform.error(e.what());
-    }
-    int delay = s.message_delay_ms;
-    s.message_delay_ms = 0;
-    show_message(g, "････" + s.hero_name + "は" + s.dungeon_name + "から地上へ出た");
-    s.message_delay_ms = delay;
 }
 
 } // namespace verusora

@@ -10,8 +10,6 @@ namespace verusora {
 
 void advance_click(Game& g); // Button27 すすむ
 void go_back_click(Game& g); // Button16 さがる
-// Back to the map: the map picture grows out of the centre, the game is saved.
-void leave_dungeon(Game& g);
 // The event flash on cg in the colour (0xRRGGBB).
 void flash(Game& g, uint32_t colour);
 

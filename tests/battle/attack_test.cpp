@@ -7,9 +7,9 @@ using namespace verusora;
 
 namespace {
 
-using battle_attack = test::BattleFixture;
+using Attack = test::BattleFixture;
 
-TEST(battle_critical_divisor, LuckShortensItDownToTwo) {
+TEST(CriticalDivisor, LuckShortensItDownToTwo) {
     struct Case {
         int32_t m, luck, divisor;
     } cases[] = {{10, 0, 10}, {10, 9, 10}, {10, 10, 9}, {10, 80, 2},
@@ -17,7 +17,7 @@ TEST(battle_critical_divisor, LuckShortensItDownToTwo) {
     for (const Case& c : cases) EXPECT_EQ(critical_divisor(c.m, c.luck), c.divisor) << c.luck;
 }
 
-TEST_F(battle_attack, DecopinCriticalUsesTheLuckDivisorAndFeedsTheGauge) {
+TEST_F(Attack, DecopinCriticalUsesTheLuckDivisorAndFeedsTheGauge) {
     EnemySlot& e = enemy(1, 500);
     s().target_slot = 1;
     s().luck = 80;            // divisor 2
@@ -28,7 +28,7 @@ TEST_F(battle_attack, DecopinCriticalUsesTheLuckDivisorAndFeedsTheGauge) {
     EXPECT_EQ(s().special_gauge, 1);
 }
 
-TEST_F(battle_attack, DecopinOnAReflectionWallHurtsTheHero) {
+TEST_F(Attack, DecopinOnAReflectionWallHurtsTheHero) {
     EnemySlot& e = enemy(1, 500);
     e.status = status_reflection;
     s().target_slot = 1;
@@ -40,7 +40,7 @@ TEST_F(battle_attack, DecopinOnAReflectionWallHurtsTheHero) {
     EXPECT_TRUE(said("でこぴんは反射された！"));
 }
 
-TEST_F(battle_attack, SwordStrongAgainstSevenThenCritical) {
+TEST_F(Attack, SwordStrongAgainstSevenThenCritical) {
     EnemySlot& e = enemy(1, 5000);
     e.attribute = 7;
     s().target_slot = 1;
@@ -54,7 +54,7 @@ TEST_F(battle_attack, SwordStrongAgainstSevenThenCritical) {
 }
 
 // The ビンタ family against job 27 is slapped back: the hero takes the blows and keeps 1 HP.
-TEST_F(battle_attack, SlapsAgainstJob27TurnOnTheHeroWhoKeepsOneHp) {
+TEST_F(Attack, SlapsAgainstJob27TurnOnTheHeroWhoKeepsOneHp) {
     struct Case {
         int technique;
         std::initializer_list<int32_t> draws;
@@ -88,7 +88,7 @@ TEST_F(battle_attack, SlapsAgainstJob27TurnOnTheHeroWhoKeepsOneHp) {
     }
 }
 
-TEST_F(battle_attack, SlapsOnAnotherJobHitTheEnemyLessTheDeaths) {
+TEST_F(Attack, SlapsOnAnotherJobHitTheEnemyLessTheDeaths) {
     EnemySlot& e = enemy(1, 500);
     s().target_slot = 1;
     s().technique_level(7) = 1;
@@ -100,7 +100,7 @@ TEST_F(battle_attack, SlapsOnAnotherJobHitTheEnemyLessTheDeaths) {
     EXPECT_FALSE(said("テキ1＞【ビンタ返し!!】"));
 }
 
-TEST_F(battle_attack, MachineGoesStraightToTheEnemyAndMayHealIt) {
+TEST_F(Attack, MachineGoesStraightToTheEnemyAndMayHealIt) {
     EnemySlot& e = enemy(1, 500);
     s().target_slot = 1;
     s().technique_level(4) = 7;
@@ -110,7 +110,7 @@ TEST_F(battle_attack, MachineGoesStraightToTheEnemyAndMayHealIt) {
     EXPECT_EQ(e.hp, 495);
 }
 
-TEST_F(battle_attack, StarSwordWalksEveryStandingEnemyWithNameLines) {
+TEST_F(Attack, StarSwordWalksEveryStandingEnemyWithNameLines) {
     EnemySlot& a = enemy(1, 100);
     enemy(2, 0);
     EnemySlot& c = enemy(3, 100);

@@ -7,9 +7,9 @@ using namespace verusora;
 
 namespace {
 
-using battle_end = test::BattleFixture;
+using BattleEnd = test::BattleFixture;
 
-TEST_F(battle_end, FirstBossPaysGoldOpensTheNextMapAndLeaves) {
+TEST_F(BattleEnd, FirstBossPaysGoldOpensTheNextMapAndLeaves) {
     s().hero_level = 10;
     s().boss_battle = 1;
     s().dungeon_number = 2;
@@ -27,7 +27,7 @@ TEST_F(battle_end, FirstBossPaysGoldOpensTheNextMapAndLeaves) {
     EXPECT_TRUE(f().map3.visible);
 }
 
-TEST_F(battle_end, ExtraEnemyOfTheFirstDungeonMayGiveItsRareItemAndAlwaysGold) {
+TEST_F(BattleEnd, ExtraEnemyOfTheFirstDungeonMayGiveItsRareItemAndAlwaysGold) {
     s().extra_battle = 1;
     s().dungeon_number = 2;
     force({0});
@@ -39,7 +39,7 @@ TEST_F(battle_end, ExtraEnemyOfTheFirstDungeonMayGiveItsRareItemAndAlwaysGold) {
     EXPECT_TRUE(f().danjyon_box.visible);
 }
 
-TEST_F(battle_end, TowerBossClearsTheGameWithTheNoMissTitleOnce) {
+TEST_F(BattleEnd, TowerBossClearsTheGameWithTheNoMissTitleOnce) {
     for (int deaths : {0, 1}) {
         s().title_flags[4] = 0;
         s().death_count = deaths;
@@ -58,7 +58,7 @@ TEST_F(battle_end, TowerBossClearsTheGameWithTheNoMissTitleOnce) {
     }
 }
 
-TEST_F(battle_end, LuckyFlightAlwaysSucceedsFromANormalBattle) {
+TEST_F(BattleEnd, LuckyFlightAlwaysSucceedsFromANormalBattle) {
     enemy(1, 50);
     s().luck = 25;
     f().battle_box.show();
@@ -69,7 +69,7 @@ TEST_F(battle_end, LuckyFlightAlwaysSucceedsFromANormalBattle) {
     EXPECT_TRUE(f().danjyon_box.visible);
 }
 
-TEST_F(battle_end, SecretButtonsAreHiddenAndTheGaugeEmptied) {
+TEST_F(BattleEnd, SecretButtonsAreHiddenAndTheGaugeEmptied) {
     s().special_gauge = 40;
     f().w35.show();
     f().w34.show();

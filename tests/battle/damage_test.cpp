@@ -6,14 +6,14 @@ using namespace verusora;
 
 namespace {
 
-using battle_damage = test::BattleFixture;
+using Damage = test::BattleFixture;
 
 struct EnemyCase {
     int32_t amount, deaths, combo, effect, level;
     int32_t expected; // what the message shows and the enemy loses
 };
 
-TEST_F(battle_damage, EnemyDamageBonusLowerBoundThenSpiritAdjustment) {
+TEST_F(Damage, EnemyDamageBonusLowerBoundThenSpiritAdjustment) {
     const EnemyCase cases[] = {
         {5, 0, 0, 0, 1, 5},    {5, 120, 30, 0, 1, 85}, // bonus min(120, 90) - 30 div 3
         {5, 3, 30, 0, 1, 5},                           // a negative bonus counts as 0
@@ -42,7 +42,7 @@ struct HeroCase {
     int32_t amount, dungeon, effect, expected;
 };
 
-TEST_F(battle_damage, HeroDamageDungeonBonusSpiritThenLowerBound) {
+TEST_F(Damage, HeroDamageDungeonBonusSpiritThenLowerBound) {
     const HeroCase cases[] = {
         {10, 5, 36, 30}, {0, 0, 2, 1},   {10, 0, 2, 8}, {10, 0, 4, 12},
         {10, 0, 34, 5},  {-20, 3, 0, 1}, {7, 2, 0, 11},
@@ -59,14 +59,14 @@ TEST_F(battle_damage, HeroDamageDungeonBonusSpiritThenLowerBound) {
     }
 }
 
-TEST_F(battle_damage, HeroMayFallBelowZeroAndTheRefreshShowsZero) {
+TEST_F(Damage, HeroMayFallBelowZeroAndTheRefreshShowsZero) {
     s().hero_hp = 3;
     s().dungeon_number = 0;
     damage_hero(g(), 10);
     EXPECT_EQ(s().hero_hp, 0);
 }
 
-TEST_F(battle_damage, RandomLivingEnemyFindsTheOnlyLivingSlotOrGivesUpAfter150Draws) {
+TEST_F(Damage, RandomLivingEnemyFindsTheOnlyLivingSlotOrGivesUpAfter150Draws) {
     enemy(4, 10);
     force({0, 1, 3});
     EXPECT_EQ(random_living_enemy(g()), 4);
@@ -77,7 +77,7 @@ TEST_F(battle_damage, RandomLivingEnemyFindsTheOnlyLivingSlotOrGivesUpAfter150Dr
     EXPECT_EQ(g().random.forced_left(), 1u); // the 151st draw is never made
 }
 
-TEST_F(battle_damage, HitFlashColourFollowsTheTechniqueAndSkipsOtherSlots) {
+TEST_F(Damage, HitFlashColourFollowsTheTechniqueAndSkipsOtherSlots) {
     // The slot's own picture is empty, so the quarter keeps the flash colour afterwards.
     struct Case {
         int technique;

@@ -1,15 +1,15 @@
 #include "battle_fixture.h"
 
 #include "battle/encounters.h"
-#include "world/dungeon_table.h"
+#include "dungeon/dungeon_table.h"
 
 using namespace verusora;
 
 namespace {
 
-using battle_encounters = test::BattleFixture;
+using Encounters = test::BattleFixture;
 
-TEST_F(battle_encounters, NewHeroInTheFirstDungeonMeetsOneWeakEnemy) {
+TEST_F(Encounters, NewHeroInTheFirstDungeonMeetsOneWeakEnemy) {
     int name = 0;
     while (g().tables.name_list[name].empty()) ++name;
     s().dungeon_tier = 0;
@@ -33,7 +33,7 @@ TEST_F(battle_encounters, NewHeroInTheFirstDungeonMeetsOneWeakEnemy) {
     EXPECT_FALSE(said("敵の先制攻撃"));
 }
 
-TEST_F(battle_encounters, BossRowsFillTwoThreeOrFourSlotsWithTheBossInSlotOne) {
+TEST_F(Encounters, BossRowsFillTwoThreeOrFourSlotsWithTheBossInSlotOne) {
     s().hero_max_hp = s().hero_hp = 10000000;
     struct Case {
         int row, slots;
@@ -58,7 +58,7 @@ TEST_F(battle_encounters, BossRowsFillTwoThreeOrFourSlotsWithTheBossInSlotOne) {
     }
 }
 
-TEST_F(battle_encounters, FirstStrikeIsAnnouncedAfterTheEnemies) {
+TEST_F(Encounters, FirstStrikeIsAnnouncedAfterTheEnemies) {
     s().hero_max_hp = s().hero_hp = 10000000;
     int name = 0;
     while (g().tables.name_list[name].empty()) ++name;

@@ -6,9 +6,9 @@ using namespace verusora;
 
 namespace {
 
-using battle_turns = test::BattleFixture;
+using Turns = test::BattleFixture;
 
-TEST_F(battle_turns, NotEnoughMpRefusesAndSpendsNothing) {
+TEST_F(Turns, NotEnoughMpRefusesAndSpendsNothing) {
     int t = 8; // まじゅつ
     int32_t cost = technique_mp_cost(g(), t);
     ASSERT_GT(cost, 0);
@@ -25,7 +25,7 @@ TEST_F(battle_turns, NotEnoughMpRefusesAndSpendsNothing) {
     EXPECT_TRUE(f().battle_box.visible);
 }
 
-TEST_F(battle_turns, TargetChoiceOffersLivingSlotsWithLongNamesCut) {
+TEST_F(Turns, TargetChoiceOffersLivingSlotsWithLongNamesCut) {
     enemy(1, 10).name = "ロングネーム"; // 12 bytes
     enemy(2, 0);
     enemy(3, 10).name = "ゴモジナマ"; // 10 bytes
@@ -45,7 +45,7 @@ TEST_F(battle_turns, TargetChoiceOffersLivingSlotsWithLongNamesCut) {
     EXPECT_EQ(s().technique_practice(1), 0);
 }
 
-TEST_F(battle_turns, TargetMarkSitsOverTheSlotsQuarter) {
+TEST_F(Turns, TargetMarkSitsOverTheSlotsQuarter) {
     f().target_button(4).on_mouse_move();
     EXPECT_EQ(f().mark.left, f().cg.left + 142);
     EXPECT_EQ(f().mark.top, f().cg.top + 100);
@@ -53,7 +53,7 @@ TEST_F(battle_turns, TargetMarkSitsOverTheSlotsQuarter) {
     EXPECT_TRUE(f().e_state.transparent);
 }
 
-TEST_F(battle_turns, AttackMenuBowRulesByClass) {
+TEST_F(Turns, AttackMenuBowRulesByClass) {
     s().technique_level(3) = 5;
     s().technique_level(31) = 1;
     for (int cls : {2, 1}) {
@@ -67,7 +67,7 @@ TEST_F(battle_turns, AttackMenuBowRulesByClass) {
 }
 
 // Uses that end in the victory step: one enemy that the blow fells, so the battle ends there.
-struct battle_use : battle_turns {
+struct BattleUse : Turns {
     void fell_with_decopin() {
         enemy(1, 1);
         s().target_slot = 1;
@@ -78,7 +78,7 @@ struct battle_use : battle_turns {
     }
 };
 
-TEST_F(battle_use, SpiritDecaysEveryUseAndNeverBelowOne) {
+TEST_F(BattleUse, SpiritDecaysEveryUseAndNeverBelowOne) {
     struct Case {
         int32_t before, after;
     } cases[] = {{140, 137}, {1, 1}, {2, 1}, {15, 14}};
@@ -89,7 +89,7 @@ TEST_F(battle_use, SpiritDecaysEveryUseAndNeverBelowOne) {
     }
 }
 
-TEST_F(battle_use, TenthUseLevelsUpBeforeTheAnnouncement) {
+TEST_F(BattleUse, TenthUseLevelsUpBeforeTheAnnouncement) {
     s().technique_practice(1) = 9;
     fell_with_decopin();
     EXPECT_EQ(s().technique_level(1), 2);

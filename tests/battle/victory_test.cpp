@@ -6,9 +6,9 @@ using namespace verusora;
 
 namespace {
 
-using battle_victory = test::BattleFixture;
+using Victory = test::BattleFixture;
 
-TEST_F(battle_victory, ExperienceByLevelDifference) {
+TEST_F(Victory, ExperienceByLevelDifference) {
     struct Case {
         int32_t enemy_level, draw, experience;
     } cases[] = {{1, 1, 5},   {8, 0, 4},   {8, 1, 5},   {9, 1, 7},   {10, 2, 12},
@@ -21,7 +21,7 @@ TEST_F(battle_victory, ExperienceByLevelDifference) {
 }
 
 // One fallen enemy of the hero's level; the draws after the kill decide everything.
-struct battle_kill : battle_victory {
+struct Kill : Victory {
     void fell(std::initializer_list<int32_t> draws) {
         EnemySlot& e = enemy(1, 0, s().hero_level);
         e.job = 7;
@@ -31,7 +31,7 @@ struct battle_kill : battle_victory {
     }
 };
 
-TEST_F(battle_kill, PaysAndEndsTheBattleBackToWalking) {
+TEST_F(Kill, PaysAndEndsTheBattleBackToWalking) {
     s().hero_level = 3;
     fell({1, 3, 0, 1, 1, 1}); // 11 exp; money 5 + 5 + 3; no class; no finds
     EXPECT_EQ(s().hero_exp, 11);
@@ -45,7 +45,7 @@ TEST_F(battle_kill, PaysAndEndsTheBattleBackToWalking) {
     EXPECT_TRUE(f().d_state.visible);
 }
 
-TEST_F(battle_kill, LevelUpLosesTheSurplus) {
+TEST_F(Kill, LevelUpLosesTheSurplus) {
     s().hero_exp = 95;
     // 12 exp, money roll, +4 HP, +1 MP, no technique touch, no class, no finds.
     fell({2, 1, 0, 0, 1, 0, 1, 1, 1});
@@ -57,7 +57,7 @@ TEST_F(battle_kill, LevelUpLosesTheSurplus) {
     EXPECT_TRUE(said("最大Hpが4増えた"));
 }
 
-TEST_F(battle_kill, SpiritOfferDeclinedKeepsTheHerosSpirit) {
+TEST_F(Kill, SpiritOfferDeclinedKeepsTheHerosSpirit) {
     s().spirit_effect = 55;
     fell({0, 1, 0, 1, 1, 1});
     ASSERT_EQ(platform.boxes.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(battle_kill, SpiritOfferDeclinedKeepsTheHerosSpirit) {
     EXPECT_EQ(s().spirit_effect, 55);
 }
 
-TEST_F(battle_kill, SpiritOfferTakenReplacesNameValueAndEffect) {
+TEST_F(Kill, SpiritOfferTakenReplacesNameValueAndEffect) {
     platform.answers.push_back(true);
     fell({0, 1, 0, 1, 1, 1});
     int idx = 0;
@@ -80,7 +80,7 @@ TEST_F(battle_kill, SpiritOfferTakenReplacesNameValueAndEffect) {
     EXPECT_TRUE(said("敵の精霊【風】を奪った"));
 }
 
-TEST_F(battle_kill, FoundItemGivesUpAfterItsRedrawLimit) {
+TEST_F(Kill, FoundItemGivesUpAfterItsRedrawLimit) {
     for (int i = 0; i < 256; ++i) s().item_owned[i] = 1;
     force({0, 1, 0}); // experience, money, no class
     // The find: a first draw and 301 redraws of owned items, then the super-rare roll.
@@ -98,7 +98,7 @@ TEST_F(battle_kill, FoundItemGivesUpAfterItsRedrawLimit) {
     EXPECT_TRUE(f().danjyon_box.visible);
 }
 
-TEST_F(battle_kill, EnemiesLeftStandingHandTheTurnOn) {
+TEST_F(Kill, EnemiesLeftStandingHandTheTurnOn) {
     enemy(2, 50);
     fell({0, 1, 0});
     EXPECT_EQ(s().slot(2).hp, 50);

@@ -23,7 +23,7 @@ namespace {
 
 const std::filesystem::path dat_dir = std::filesystem::path(GAME_DIR) / "dat";
 
-class fixed_roles : public ::testing::Test {
+class FixedRoles : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         tables = new Tables;
@@ -36,7 +36,7 @@ class fixed_roles : public ::testing::Test {
     static Tables* tables;
     const Tables& t() const { return *tables; }
 };
-Tables* fixed_roles::tables = nullptr;
+Tables* FixedRoles::tables = nullptr;
 
 // Every character of the text takes two CP932 bytes (what the story typing and the quiz need).
 bool all_full_width(const std::string& utf8) {
@@ -71,7 +71,7 @@ bool is_ordinary_type(int type) {
     return type != 8 && type != 24 && (type < 100 || type > 111);
 }
 
-TEST_F(fixed_roles, NamesForTheGeneratorFitTheNameField) {
+TEST_F(FixedRoles, NamesForTheGeneratorFitTheNameField) {
     bool full = false, half = false;
     for (int i = 0; i < 300; ++i) {
         const std::string& n = t().name_list[i];
@@ -86,7 +86,7 @@ TEST_F(fixed_roles, NamesForTheGeneratorFitTheNameField) {
     EXPECT_TRUE(half);
 }
 
-TEST_F(fixed_roles, JobNamesAreDistinctAndKreuzIsTheJobOfItsSpeeches) {
+TEST_F(FixedRoles, JobNamesAreDistinctAndKreuzIsTheJobOfItsSpeeches) {
     std::set<std::string> seen;
     for (int j = 0; j < 40; ++j) {
         EXPECT_FALSE(t().enemy_job_names[j].empty()) << j;
@@ -129,7 +129,7 @@ const std::map<int, std::string> technique_captions = {
     {35, "奥義ソルディンでこぴん"},
 };
 
-TEST_F(fixed_roles, EveryTechniqueHasItsCaptionAndTenLevelNames) {
+TEST_F(FixedRoles, EveryTechniqueHasItsCaptionAndTenLevelNames) {
     for (int t_no = 1; t_no <= 99; ++t_no) {
         auto it = technique_captions.find(t_no);
         const std::string& family = t().technique_names[t_no - 1];
@@ -152,7 +152,7 @@ TEST_F(fixed_roles, EveryTechniqueHasItsCaptionAndTenLevelNames) {
     }
 }
 
-TEST_F(fixed_roles, TechniqueCostsKeepTheGamePlayableFromLevelOne) {
+TEST_F(FixedRoles, TechniqueCostsKeepTheGamePlayableFromLevelOne) {
     auto cost = [&](int t_no) { return t().technique_level_table[10 * (t_no - 1)].mp_cost; };
     EXPECT_EQ(cost(1), 0) << "でこぴん is the new hero's only technique";
     // A new hero has 5 MP plus at most 5 creation points; techniques arrive from level 2 on.
@@ -163,7 +163,7 @@ TEST_F(fixed_roles, TechniqueCostsKeepTheGamePlayableFromLevelOne) {
     EXPECT_EQ(cost(35), 0);
 }
 
-TEST_F(fixed_roles, SpiritsCoverEveryEnemyValueWithValidEffects) {
+TEST_F(FixedRoles, SpiritsCoverEveryEnemyValueWithValidEffects) {
     std::set<std::string> names;
     for (int i = 0; i <= 300; ++i) {
         const auto& s = t().spirit_table[i];
@@ -178,7 +178,7 @@ TEST_F(fixed_roles, SpiritsCoverEveryEnemyValueWithValidEffects) {
     }
 }
 
-TEST_F(fixed_roles, NamedSpiritsResolveToTheirOwnEffects) {
+TEST_F(FixedRoles, NamedSpiritsResolveToTheirOwnEffects) {
     // The effects the code gives these spirits when it names them itself.
     const std::map<std::string, int> coded = {
         {"ヘビの子", 55},   {"パイプ", 33},     {"獣神ｲﾘｭｰｶﾞ", 64},
@@ -208,7 +208,7 @@ TEST_F(fixed_roles, NamedSpiritsResolveToTheirOwnEffects) {
         EXPECT_GT(last_spirit_named(t(), name), 0) << name;
 }
 
-TEST_F(fixed_roles, EffectTextsShowThirtyBytesAfterTheirPrefix) {
+TEST_F(FixedRoles, EffectTextsShowThirtyBytesAfterTheirPrefix) {
     for (int c = 0; c < 100; ++c) {
         std::string cp = utf8_to_cp932(t().spirit_effect_texts[c]);
         ASSERT_GE(cp.size(), 7u) << c;
@@ -223,7 +223,7 @@ TEST_F(fixed_roles, EffectTextsShowThirtyBytesAfterTheirPrefix) {
     EXPECT_EQ(sjis_substr(t().spirit_effect_texts[21], 7, 30), "逃亡不可");
 }
 
-TEST_F(fixed_roles, ItemNamesAreUnique) {
+TEST_F(FixedRoles, ItemNamesAreUnique) {
     // Picking a list entry selects the last record of its name.
     std::set<std::string> seen;
     for (int i = 0; i < 1281; ++i) {
@@ -234,7 +234,7 @@ TEST_F(fixed_roles, ItemNamesAreUnique) {
     }
 }
 
-TEST_F(fixed_roles, ToolShopItemsDoWhatTheirLabelsSay) {
+TEST_F(FixedRoles, ToolShopItemsDoWhatTheirLabelsSay) {
     auto hp = [](const Item& it) {
         return it.type == 0 ? 10 * it.value : it.type == 1 ? 20 * it.value : -1;
     };
@@ -255,7 +255,7 @@ TEST_F(fixed_roles, ToolShopItemsDoWhatTheirLabelsSay) {
     EXPECT_EQ(20 * items[47].value, 80);
 }
 
-TEST_F(fixed_roles, AllyFiguresAreTheTenFigureItems) {
+TEST_F(FixedRoles, AllyFiguresAreTheTenFigureItems) {
     for (int i = 0; i < 1281; ++i) {
         const Item& it = t().item_table[i];
         if (i >= 35 && i <= 44) {
@@ -269,7 +269,7 @@ TEST_F(fixed_roles, AllyFiguresAreTheTenFigureItems) {
     }
 }
 
-TEST_F(fixed_roles, PrizesAndKeepsakesExistWhereTheRulesGiveThem) {
+TEST_F(FixedRoles, PrizesAndKeepsakesExistWhereTheRulesGiveThem) {
     const auto& items = t().item_table;
     ASSERT_FALSE(items[230].name.empty());
     EXPECT_TRUE(is_ordinary_type(items[230].type)) << "the start item shows in the item list";
@@ -290,7 +290,7 @@ TEST_F(fixed_roles, PrizesAndKeepsakesExistWhereTheRulesGiveThem) {
     EXPECT_EQ(items[321].name, "宝石・最期の星");
 }
 
-TEST_F(fixed_roles, ItemsLookedUpByNameAreInTheirRanges) {
+TEST_F(FixedRoles, ItemsLookedUpByNameAreInTheirRanges) {
     for (const char* name : {"★ビクトリーステッキ", "★ｸﾛｲﾂのｼｰｽﾙｰﾌﾟﾘｸﾗ", "★ヴェルソラ攻略ﾋﾞﾃﾞｵ",
                              "★ｳﾞｨﾊﾞﾙﾃﾞｨ竹原の通知表", "★★ｶﾙﾛ宛てﾗﾌﾞﾚﾀｰ", "★★★盗めない宝石"})
         EXPECT_GT(last_item_named(t(), name, 256, 512), 0) << name;
@@ -298,7 +298,7 @@ TEST_F(fixed_roles, ItemsLookedUpByNameAreInTheirRanges) {
         EXPECT_GT(last_item_named(t(), name, 256, 511), 0) << name;
 }
 
-TEST_F(fixed_roles, EveryItemCanBeObtained) {
+TEST_F(FixedRoles, EveryItemCanBeObtained) {
     // The collection rate and its memory badge count every named item, so each one must lie
     // where a find, a card, a prize or a lookup by name hands it out.
     const std::set<std::string> by_name = {"★ビクトリーステッキ",
@@ -320,7 +320,7 @@ TEST_F(fixed_roles, EveryItemCanBeObtained) {
     }
 }
 
-TEST_F(fixed_roles, EveryJobHasACardAndEveryCardRewardCanBeMet) {
+TEST_F(FixedRoles, EveryJobHasACardAndEveryCardRewardCanBeMet) {
     std::set<int> numbers;
     for (int job = 0; job <= 40; ++job) {
         const Item& card = t().item_table[768 + job];
@@ -333,7 +333,7 @@ TEST_F(fixed_roles, EveryJobHasACardAndEveryCardRewardCanBeMet) {
     EXPECT_EQ(numbers.size(), 34u) << "card numbers 0..33, 27, 32 and 33 included";
 }
 
-TEST_F(fixed_roles, TypedItemsCarryValuesTheirEffectsKnow) {
+TEST_F(FixedRoles, TypedItemsCarryValuesTheirEffectsKnow) {
     std::map<int, std::set<int>> values;
     for (const Item& it : t().item_table)
         if (!it.name.empty()) values[it.type].insert(it.value);
@@ -349,7 +349,7 @@ TEST_F(fixed_roles, TypedItemsCarryValuesTheirEffectsKnow) {
         }
 }
 
-TEST_F(fixed_roles, MusicScoresNameMusicThatExists) {
+TEST_F(FixedRoles, MusicScoresNameMusicThatExists) {
     int special = 0;
     for (int i = 0; i < 1281; ++i) {
         const Item& it = t().item_table[i];
@@ -364,7 +364,7 @@ TEST_F(fixed_roles, MusicScoresNameMusicThatExists) {
     EXPECT_EQ(special, 1);
 }
 
-TEST_F(fixed_roles, QuotationItemsReadOneTextEach) {
+TEST_F(FixedRoles, QuotationItemsReadOneTextEach) {
     int per_value[7] = {};
     for (const Item& it : t().item_table)
         if (!it.name.empty() && it.type == 34 && it.value >= 0 && it.value <= 6)
@@ -376,7 +376,7 @@ TEST_F(fixed_roles, QuotationItemsReadOneTextEach) {
     }
 }
 
-TEST_F(fixed_roles, FindRangesHoldEnoughNamedItems) {
+TEST_F(FixedRoles, FindRangesHoldEnoughNamedItems) {
     // Thefts and victory finds redraw until they hit a named item; searches give up after a
     // few hundred draws. Cards are never found by searches.
     struct Range {
@@ -395,7 +395,7 @@ TEST_F(fixed_roles, FindRangesHoldEnoughNamedItems) {
     }
 }
 
-TEST_F(fixed_roles, ToyShopPricesRiseWithTheStarsThatListThem) {
+TEST_F(FixedRoles, ToyShopPricesRiseWithTheStarsThatListThem) {
     // Rows listed from each star threshold on: 0..7, 8..9, 10..13, 14, 15, 16, 17.
     const std::vector<std::pair<int, int>> tiers = {{0, 7},   {8, 9},   {10, 13}, {14, 14},
                                                     {15, 15}, {16, 16}, {17, 17}};
@@ -415,7 +415,7 @@ TEST_F(fixed_roles, ToyShopPricesRiseWithTheStarsThatListThem) {
     }
 }
 
-TEST_F(fixed_roles, PaintingsAndFiguresMatchTheHomePictures) {
+TEST_F(FixedRoles, PaintingsAndFiguresMatchTheHomePictures) {
     const std::map<int, std::string> paintings = {
         {20, "絵画【ミサイリスト神話】"},
         {21, "絵画【ビクトリー】"},
@@ -442,7 +442,7 @@ TEST_F(fixed_roles, PaintingsAndFiguresMatchTheHomePictures) {
     }
 }
 
-TEST_F(fixed_roles, HomeDescriptionsHaveTheirTitlesAndAFewSentences) {
+TEST_F(FixedRoles, HomeDescriptionsHaveTheirTitlesAndAFewSentences) {
     const std::vector<std::pair<const char*, std::string>> titled = {
         {home_text_image1, "グーグー"},
         {home_text_image2, "ﾊｼﾞﾒﾛﾎﾞｯﾄ血しぶきver."},
@@ -490,7 +490,7 @@ TEST_F(fixed_roles, HomeDescriptionsHaveTheirTitlesAndAFewSentences) {
     }
 }
 
-TEST_F(fixed_roles, ShellTextsAreOurOwnAndShowable) {
+TEST_F(FixedRoles, ShellTextsAreOurOwnAndShowable) {
     const char* texts[] = {help_text_map,        help_text_dungeon,    help_text_battle,
                            help_text_attributes, help_text_techniques, help_text_cards_swords,
                            help_text_stars,      help_text_pet,        help_text_score_combo,
@@ -511,7 +511,7 @@ TEST_F(fixed_roles, ShellTextsAreOurOwnAndShowable) {
     EXPECT_NE(std::string(ranking_mail_address).find(".example.jp"), std::string::npos);
 }
 
-TEST_F(fixed_roles, AttributeNamesAreDistinct) {
+TEST_F(FixedRoles, AttributeNamesAreDistinct) {
     std::set<std::string> seen;
     for (const std::string& a : t().attribute_names) {
         EXPECT_FALSE(a.empty());
@@ -519,7 +519,7 @@ TEST_F(fixed_roles, AttributeNamesAreDistinct) {
     }
 }
 
-TEST_F(fixed_roles, QuizAnswersCanBeTypedInFullWidth) {
+TEST_F(FixedRoles, QuizAnswersCanBeTypedInFullWidth) {
     for (int i = 0; i < 100; ++i) {
         const Quiz& q = t().quiz_table[i];
         EXPECT_FALSE(q.question.empty()) << i;
@@ -528,7 +528,7 @@ TEST_F(fixed_roles, QuizAnswersCanBeTypedInFullWidth) {
     }
 }
 
-TEST_F(fixed_roles, ScrollsEndAndFitThePicture) {
+TEST_F(FixedRoles, ScrollsEndAndFitThePicture) {
     for (const auto* text : {&t().opening_text, &t().ending_text}) {
         auto end = std::find(text->begin(), text->end(), std::string("end"));
         ASSERT_NE(end, text->end());
@@ -560,7 +560,7 @@ std::vector<StoryEntry> read_story(const std::filesystem::path& file) {
     return entries;
 }
 
-TEST(fixed_roles_story, PlaysThroughToTheEndingScroll) {
+TEST(FixedRolesStory, PlaysThroughToTheEndingScroll) {
     auto story = read_story(dat_dir / "story0.dat");
     ASSERT_EQ(story.size(), 256u);
     std::set<std::string> scenes, faces, music;

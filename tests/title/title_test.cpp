@@ -20,25 +20,6 @@ struct Title : ::testing::Test {
 
 } // namespace
 
-TEST_F(Title, RandomNameTakesALineMostOfTheTime) {
-    g.random.force(7);
-    g.random.force(0);
-    EXPECT_EQ(random_name(g), g.tables.name_list[7]);
-}
-
-TEST_F(Title, RandomNameBuildsFromSyllablesOnOneOrAnEmptyLine) {
-    g.random.force(7);
-    g.random.force(1);
-    for (int u : {0, 65, 66, 95}) g.random.force(u); // ア, ポ, ﾁｬ, past the end
-    EXPECT_EQ(random_name(g), "アポﾁｬ");
-    g.tables.name_list[3].clear();
-    g.random.force(3);
-    g.random.force(50);
-    for (int u : {92, 93, 94, 95}) g.random.force(u);
-    EXPECT_EQ(random_name(g), "");
-    EXPECT_EQ(g.random.forced_left(), 0u);
-}
-
 TEST_F(Title, NewGameThenFivePointsThenRefusal) {
     fx.platform.answers.push_back(true);
     click(g.form.Button1);

@@ -8,7 +8,7 @@ using namespace verusora;
 
 namespace {
 
-struct town_home : test::TownTest {
+struct Home : test::TownTest {
     void SetUp() override {
         TownTest::SetUp();
         picture("hana1.bmp", 185, 177, 0x010101);
@@ -21,7 +21,7 @@ struct town_home : test::TownTest {
     void enter() { ASSERT_TRUE(fire(g, g.form.Button23, Event::click)); }
 };
 
-TEST(town_home_texts, LevelTitles) {
+TEST(HomeTexts, LevelTitles) {
     struct Case {
         int32_t level;
         const char* title;
@@ -40,7 +40,7 @@ TEST(town_home_texts, LevelTitles) {
         EXPECT_EQ(home_level_title(c.level), c.title) << c.level;
 }
 
-TEST(town_home_texts, StarTitles) {
+TEST(HomeTexts, StarTitles) {
     struct Case {
         int32_t stars;
         const char* title;
@@ -56,7 +56,7 @@ TEST(town_home_texts, StarTitles) {
         EXPECT_EQ(home_star_title(c.stars), c.title) << c.stars;
 }
 
-TEST(town_home_texts, FlowerByGrowth) {
+TEST(HomeTexts, FlowerByGrowth) {
     struct Case {
         int32_t growth;
         const char* file;
@@ -75,7 +75,7 @@ TEST(town_home_texts, FlowerByGrowth) {
         EXPECT_EQ(flower_file(c.growth), c.file) << c.growth;
 }
 
-TEST(town_home_texts, ExtraTitlesInTitleOrder) {
+TEST(HomeTexts, ExtraTitlesInTitleOrder) {
     GameState s;
     EXPECT_EQ(extra_titles(s), "");
     s.title_flags[6] = 1;
@@ -86,7 +86,7 @@ TEST(town_home_texts, ExtraTitlesInTitleOrder) {
               "Extra【カードマスター】\rExtra【ヂャウマスター】\rExtra【エレメンツ】\r");
 }
 
-TEST_F(town_home, FiguresShowByTheirState) {
+TEST_F(Home, FiguresShowByTheirState) {
     auto& fig = g.state.figure_owned;
     fig[0] = 1;
     fig[1] = 2; // only the fought figures show at 2
@@ -128,7 +128,7 @@ TEST_F(town_home, FiguresShowByTheirState) {
     EXPECT_TRUE(f.home_images[0].visible);
 }
 
-TEST_F(town_home, CollectionTitlesAndPlayTime) {
+TEST_F(Home, CollectionTitlesAndPlayTime) {
     GameState& s = g.state;
     s.item_seen.fill(0);
     s.item_owned.fill(0);
@@ -155,7 +155,7 @@ TEST_F(town_home, CollectionTitlesAndPlayTime) {
     for (const Control& m : g.form.memories) EXPECT_FALSE(m.visible) << m.name;
 }
 
-TEST_F(town_home, MemoryBadges) {
+TEST_F(Home, MemoryBadges) {
     GameState& s = g.state;
     for (int32_t* a : {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love,
                        &s.attr_hate, &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse})
@@ -180,7 +180,7 @@ TEST_F(town_home, MemoryBadges) {
     EXPECT_TRUE(g.form.memories[1].visible);
 }
 
-TEST_F(town_home, FlowerFallsBackToTheFirstPicture) {
+TEST_F(Home, FlowerFallsBackToTheFirstPicture) {
     g.state.plant_growth = 12; // hana3.bmp is missing
     EXPECT_FALSE(g.form.hana.visible);
     enter();
@@ -190,7 +190,7 @@ TEST_F(town_home, FlowerFallsBackToTheFirstPicture) {
     EXPECT_FALSE(g.form.state_my.caption.empty());
 }
 
-TEST_F(town_home, WithoutAnyFlowerTheVisitStopsAfterTheFigures) {
+TEST_F(Home, WithoutAnyFlowerTheVisitStopsAfterTheFigures) {
     std::filesystem::remove(scratch.path() / "cg" / "hana1.bmp");
     g.state.figure_owned[2] = 1;
     g.state.stars = 9999;
@@ -203,7 +203,7 @@ TEST_F(town_home, WithoutAnyFlowerTheVisitStopsAfterTheFigures) {
     EXPECT_FALSE(g.form.memories[3].visible);
 }
 
-TEST_F(town_home, PressingAPaintingShowsItLarge) {
+TEST_F(Home, PressingAPaintingShowsItLarge) {
     picture("pic23.bmp", 133, 269, 0x232323);
     Control& pic23 = g.form.paintings[3];
     g.state.figure_owned[23] = 1;
@@ -220,7 +220,7 @@ TEST_F(town_home, PressingAPaintingShowsItLarge) {
     EXPECT_EQ(g.form.pic_box.picture.at(0, 0), 0x232323u);
 }
 
-TEST_F(town_home, OwnedFiguresCanBeFoughtOnce) {
+TEST_F(Home, OwnedFiguresCanBeFoughtOnce) {
     struct Case {
         int figure;
         uint8_t state;
@@ -240,7 +240,7 @@ TEST_F(town_home, OwnedFiguresCanBeFoughtOnce) {
     }
 }
 
-TEST_F(town_home, PointingAtAPictureDescribesIt) {
+TEST_F(Home, PointingAtAPictureDescribesIt) {
     struct Case {
         Control* c;
         const char* text;
@@ -262,7 +262,7 @@ TEST_F(town_home, PointingAtAPictureDescribesIt) {
 
 namespace {
 
-TEST(town_home_layout, EveryControlFitsItsPanel) {
+TEST(HomeLayout, EveryControlFitsItsPanel) {
     test::GameFixture fx;
     const MainForm& f = fx.game->form;
     for (const Control* panel : {&f.toy_box, &f.my_box, &f.p_box})

@@ -6,7 +6,7 @@ using namespace verusora;
 
 namespace {
 
-struct town_inn : test::ItemsTest {
+struct Inn : test::ItemsTest {
     void SetUp() override {
         test::ItemsTest::SetUp();
         g.form.map_box.hide();
@@ -21,7 +21,7 @@ struct town_inn : test::ItemsTest {
     }
 };
 
-TEST_F(town_inn, EachRoomRestoresForItsPrice) {
+TEST_F(Inn, EachRoomRestoresForItsPrice) {
     struct Case {
         Control* button;
         int32_t price, mp, lifespan;
@@ -55,7 +55,7 @@ TEST_F(town_inn, EachRoomRestoresForItsPrice) {
     }
 }
 
-TEST_F(town_inn, TooLittleMoneyIsRefused) {
+TEST_F(Inn, TooLittleMoneyIsRefused) {
     MainForm& f = g.form;
     const std::pair<Control*, int32_t> rooms[] = {
         {&f.Button26, 10}, {&f.Button29, 50}, {&f.Button28, 100}, {&f.Button22, 900}};
@@ -73,7 +73,7 @@ TEST_F(town_inn, TooLittleMoneyIsRefused) {
     EXPECT_EQ(s.money, 1999);
 }
 
-TEST_F(town_inn, TheStarDreams) {
+TEST_F(Inn, TheStarDreams) {
     struct Case {
         int draw;
         int32_t GameState::*field; // null: nothing changes
@@ -104,7 +104,7 @@ TEST_F(town_inn, TheStarDreams) {
     }
 }
 
-struct town_moon_dream : town_inn {
+struct MoonDream : Inn {
     // The messages of one dream and the time it took beyond their typing.
     std::vector<std::string> dream(std::initializer_list<int> draws, int64_t* pause = nullptr) {
         s.message_delay_ms = 0;
@@ -121,7 +121,7 @@ struct town_moon_dream : town_inn {
     }
 };
 
-TEST_F(town_moon_dream, StarsAndSpiritGrowByDrawsFromTheStars) {
+TEST_F(MoonDream, StarsAndSpiritGrowByDrawsFromTheStars) {
     s.stars = 100, s.spirit_value = 10;
     int64_t pause = 0;
     EXPECT_EQ(dream({3, 4}, &pause),
@@ -137,7 +137,7 @@ TEST_F(town_moon_dream, StarsAndSpiritGrowByDrawsFromTheStars) {
     EXPECT_EQ(s.stars, 19);
 }
 
-TEST_F(town_moon_dream, TheOtherDreams) {
+TEST_F(MoonDream, TheOtherDreams) {
     struct Case {
         int draw;
         int32_t GameState::*field;
@@ -167,7 +167,7 @@ TEST_F(town_moon_dream, TheOtherDreams) {
     EXPECT_EQ(pause, 0);
 }
 
-TEST_F(town_moon_dream, TheKreuzDreamAnnouncesTheClassOnlyWhenNew) {
+TEST_F(MoonDream, TheKreuzDreamAnnouncesTheClassOnlyWhenNew) {
     s.current_class = 2;
     std::vector<std::string> said = dream({18});
     ASSERT_EQ(said.size(), 2u);
@@ -183,7 +183,7 @@ TEST_F(town_moon_dream, TheKreuzDreamAnnouncesTheClassOnlyWhenNew) {
     EXPECT_EQ(s.current_class, 7);
 }
 
-TEST_F(town_moon_dream, TheMoonFragmentIsGivenOnce) {
+TEST_F(MoonDream, TheMoonFragmentIsGivenOnce) {
     int fragment = -1;
     for (int i = 256; i <= 511; ++i)
         if (g.tables.item_table[i].name == "月のかけら") fragment = i;

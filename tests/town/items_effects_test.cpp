@@ -7,7 +7,7 @@ using namespace verusora;
 
 namespace {
 
-struct town_item_effects : test::ItemsTest {
+struct ItemEffects : test::ItemsTest {
     void SetUp() override {
         test::ItemsTest::SetUp();
         reset_numbers();
@@ -22,7 +22,7 @@ struct town_item_effects : test::ItemsTest {
     }
 };
 
-TEST_F(town_item_effects, EachOrdinaryTypeChangesItsFieldAndIsSpent) {
+TEST_F(ItemEffects, EachOrdinaryTypeChangesItsFieldAndIsSpent) {
     struct Case {
         int32_t type, value;
         int32_t GameState::*field;
@@ -67,7 +67,7 @@ TEST_F(town_item_effects, EachOrdinaryTypeChangesItsFieldAndIsSpent) {
     }
 }
 
-TEST_F(town_item_effects, LargeGainsSaturateInsteadOfWrapping) {
+TEST_F(ItemEffects, LargeGainsSaturateInsteadOfWrapping) {
     s.money = 1999999000;
     own_and_use(120, 6, 20000000);
     EXPECT_EQ(s.money, INT32_MAX);
@@ -79,7 +79,7 @@ TEST_F(town_item_effects, LargeGainsSaturateInsteadOfWrapping) {
     EXPECT_EQ(s.spirit_value, 2000000000);
 }
 
-TEST_F(town_item_effects, FullRecoveryFillsEachToItsOwnMaximumAndClearsTheStatus) {
+TEST_F(ItemEffects, FullRecoveryFillsEachToItsOwnMaximumAndClearsTheStatus) {
     s.hero_status = status_poison;
     own_and_use(120, 19, 0);
     EXPECT_EQ(s.hero_hp, 100);
@@ -88,7 +88,7 @@ TEST_F(town_item_effects, FullRecoveryFillsEachToItsOwnMaximumAndClearsTheStatus
     EXPECT_EQ(last_message(), "リリア・シシは完全回復した");
 }
 
-TEST_F(town_item_effects, ItemsThatTellSomethingFirstShowItBeforeTheResult) {
+TEST_F(ItemEffects, ItemsThatTellSomethingFirstShowItBeforeTheResult) {
     own_and_use(120, 22, 0);
     EXPECT_EQ(s.hero_max_hp, 105);
     EXPECT_EQ(s.hero_max_mp, 1003);
@@ -105,14 +105,14 @@ TEST_F(town_item_effects, ItemsThatTellSomethingFirstShowItBeforeTheResult) {
     EXPECT_EQ(s.defence, 1);
 }
 
-TEST_F(town_item_effects, TheSleepersPyjamasChangeTheClassAndShowIt) {
+TEST_F(ItemEffects, TheSleepersPyjamasChangeTheClassAndShowIt) {
     own_and_use(120, 33, 0);
     EXPECT_EQ(s.current_class, 6);
     EXPECT_EQ(g.form.job_n_l.caption, "グーグー＞");
     EXPECT_EQ(last_message(), "なんとクラス【グーグー】になってしまった！");
 }
 
-TEST_F(town_item_effects, ThingsToReadAreKeptAndTheListStays) {
+TEST_F(ItemEffects, ThingsToReadAreKeptAndTheListStays) {
     struct Case {
         int32_t type, value;
         const char* message;
@@ -139,7 +139,7 @@ TEST_F(town_item_effects, ThingsToReadAreKeptAndTheListStays) {
     }
 }
 
-TEST_F(town_item_effects, QuotationsAreReadByNumber) {
+TEST_F(ItemEffects, QuotationsAreReadByNumber) {
     record(200, "本", 34, 3);
     s.item_owned[200] = 1;
     pick("本");
@@ -154,7 +154,7 @@ TEST_F(town_item_effects, QuotationsAreReadByNumber) {
     EXPECT_EQ(s.item_owned[200], 1);
 }
 
-TEST_F(town_item_effects, PetCareNeedsThePet) {
+TEST_F(ItemEffects, PetCareNeedsThePet) {
     s.pet_name = "ポチ";
     s.pet_strength = 4, s.pet_wisdom = 2, s.pet_life = 7, s.pet_friendship = 9;
     own_and_use(120, 26, 0);
@@ -186,7 +186,7 @@ TEST_F(town_item_effects, PetCareNeedsThePet) {
     }
 }
 
-TEST_F(town_item_effects, TheLastScoreGrantsThePianoTitleOnce) {
+TEST_F(ItemEffects, TheLastScoreGrantsThePianoTitleOnce) {
     s.score = 0;
     own_and_use(120, 24, 77);
     EXPECT_EQ(s.title_flags[2], 1);
@@ -203,7 +203,7 @@ TEST_F(town_item_effects, TheLastScoreGrantsThePianoTitleOnce) {
     EXPECT_EQ(s.score, 1100);
 }
 
-TEST_F(town_item_effects, OtherScoresPlayOnlyWithTheMusicOn) {
+TEST_F(ItemEffects, OtherScoresPlayOnlyWithTheMusicOn) {
     s.bgm_on = 1;
     own_and_use(120, 24, 5);
     EXPECT_EQ(last_message(),

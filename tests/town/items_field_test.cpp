@@ -1,13 +1,13 @@
 #include "items_fixture.h"
 
+#include "dungeon/enter_dungeon.h"
 #include "shell/status_refresh.h"
-#include "world/enter_dungeon.h"
 
 using namespace verusora;
 
 namespace {
 
-struct town_field_items : test::ItemsTest {
+struct FieldItems : test::ItemsTest {
     void SetUp() override {
         test::ItemsTest::SetUp();
         s.item_owned.fill(0);
@@ -21,7 +21,7 @@ struct town_field_items : test::ItemsTest {
     }
 };
 
-TEST_F(town_field_items, BattleAndDungeonItemsRefuseElsewhere) {
+TEST_F(FieldItems, BattleAndDungeonItemsRefuseElsewhere) {
     struct Case {
         int32_t type;
         const char* message;
@@ -44,7 +44,7 @@ TEST_F(town_field_items, BattleAndDungeonItemsRefuseElsewhere) {
     EXPECT_EQ(last_message(), "このアイテムは戦闘中のみ使用可能です");
 }
 
-TEST_F(town_field_items, BattleItemsByValue) {
+TEST_F(FieldItems, BattleItemsByValue) {
     meet_enemy();
     struct Case {
         int32_t value, status;
@@ -71,7 +71,7 @@ TEST_F(town_field_items, BattleItemsByValue) {
     EXPECT_EQ(last_message(), "【奥儀ビンタ・キングダム】が使えるようになった！");
 }
 
-TEST_F(town_field_items, WarpsStopOneKilometreBeforeTheBoss) {
+TEST_F(FieldItems, WarpsStopOneKilometreBeforeTheBoss) {
     enter_dungeon(g, 2);
     ASSERT_EQ(s.dungeon_length, 30);
     struct Case {
@@ -97,7 +97,7 @@ TEST_F(town_field_items, WarpsStopOneKilometreBeforeTheBoss) {
     EXPECT_EQ(g.form.d_state.caption, "星くずの丘\r残り距離：1km");
 }
 
-TEST_F(town_field_items, TheLureCallsTheExtraEnemyAndTheRopeLeaves) {
+TEST_F(FieldItems, TheLureCallsTheExtraEnemyAndTheRopeLeaves) {
     enter_dungeon(g, 2);
     own_and_use(120, 35, 3);
     EXPECT_EQ(s.extra_enemy_rate, 1);

@@ -8,7 +8,7 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-struct town_item_list : test::ItemsTest {
+struct ItemList : test::ItemsTest {
     // Owns a mix: ordinary finds low and high, a figure, a score, a sword and a card.
     void SetUp() override {
         test::ItemsTest::SetUp();
@@ -28,7 +28,7 @@ struct town_item_list : test::ItemsTest {
     const Rows& rows() const { return g.form.item_list.items; }
 };
 
-TEST_F(town_item_list, EachOpeningButtonListsItsKindsInIndexOrder) {
+TEST_F(ItemList, EachOpeningButtonListsItsKindsInIndexOrder) {
     click(g.form.BitBtn1);
     EXPECT_EQ(rows(), (Rows{"パン", "石", "楽譜下", "楽譜上"}));
     EXPECT_EQ(g.form.item_use.caption, "アイテム使用");
@@ -41,7 +41,7 @@ TEST_F(town_item_list, EachOpeningButtonListsItsKindsInIndexOrder) {
     EXPECT_EQ(last_sound(), "0:1.wav");
 }
 
-TEST_F(town_item_list, ShopModesListOnlyTheirKindAndKeepTheShopCaption) {
+TEST_F(ItemList, ShopModesListOnlyTheirKindAndKeepTheShopCaption) {
     g.form.card_box.show();
     g.form.item_use.set_caption("【カード】の交換");
     click(g.form.BitBtn1);
@@ -53,13 +53,13 @@ TEST_F(town_item_list, ShopModesListOnlyTheirKindAndKeepTheShopCaption) {
     EXPECT_EQ(rows(), (Rows{"剣", "長剣"}));
 }
 
-TEST_F(town_item_list, FillingMarksEveryOwnedItemSeen) {
+TEST_F(ItemList, FillingMarksEveryOwnedItemSeen) {
     fill_item_list(g);
     for (int i : {5, 36, 40, 300, 500}) EXPECT_EQ(s.item_seen[i], 1) << i;
     EXPECT_EQ(s.item_seen[6], 0);
 }
 
-TEST_F(town_item_list, PickingShowsTheDescriptionOrTheFigureAndCardTexts) {
+TEST_F(ItemList, PickingShowsTheDescriptionOrTheFigureAndCardTexts) {
     pick("パン");
     EXPECT_EQ(g.form.item_about.caption, "説明5");
     click(g.form.Button12);
@@ -71,7 +71,7 @@ TEST_F(town_item_list, PickingShowsTheDescriptionOrTheFigureAndCardTexts) {
     EXPECT_EQ(picked_item(g), 41);
 }
 
-TEST_F(town_item_list, PickingNamesTheSwordOrCardAndItsFeeAtTheCounters) {
+TEST_F(ItemList, PickingNamesTheSwordOrCardAndItsFeeAtTheCounters) {
     g.form.ken_box.show();
     click(g.form.BitBtn1);
     pick("剣");
@@ -87,7 +87,7 @@ TEST_F(town_item_list, PickingNamesTheSwordOrCardAndItsFeeAtTheCounters) {
     EXPECT_EQ(g.form.card_l2.caption, "交換料金 10円");
 }
 
-TEST_F(town_item_list, SwordsAndCardsAreTurnedInAtTheirCounters) {
+TEST_F(ItemList, SwordsAndCardsAreTurnedInAtTheirCounters) {
     s.money = 5;
     g.form.card_box.show();
     click(g.form.BitBtn1);
@@ -104,7 +104,7 @@ TEST_F(town_item_list, SwordsAndCardsAreTurnedInAtTheirCounters) {
     EXPECT_EQ(s.item_owned[41], 1);
 }
 
-TEST_F(town_item_list, ASharedNamePicksTheLastRecordEvenIfNotOwned) {
+TEST_F(ItemList, ASharedNamePicksTheLastRecordEvenIfNotOwned) {
     record(900, "パン", 0, 50);
     s.hero_hp = 1;
     s.hero_max_hp = 1000;
@@ -116,7 +116,7 @@ TEST_F(town_item_list, ASharedNamePicksTheLastRecordEvenIfNotOwned) {
     EXPECT_EQ(s.item_owned[900], 0);
 }
 
-TEST_F(town_item_list, CancelClosesTheShopsAndTheMessageTurnsWhite) {
+TEST_F(ItemList, CancelClosesTheShopsAndTheMessageTurnsWhite) {
     g.form.shop_box.hide();
     g.form.ken_box.show();
     g.form.item_box.show();
@@ -132,7 +132,7 @@ TEST_F(town_item_list, CancelClosesTheShopsAndTheMessageTurnsWhite) {
     EXPECT_FALSE(g.form.shop_box.visible);
 }
 
-TEST_F(town_item_list, TheUseButtonRefusesWhatCannotBeUsedHere) {
+TEST_F(ItemList, TheUseButtonRefusesWhatCannotBeUsedHere) {
     struct Case {
         const char* row; // empty: nothing picked
         bool card_shop, sword_shop;
@@ -176,7 +176,7 @@ TEST_F(town_item_list, TheUseButtonRefusesWhatCannotBeUsedHere) {
     }
 }
 
-TEST_F(town_item_list, AnEmptyNamedEntryIsNotSelected) {
+TEST_F(ItemList, AnEmptyNamedEntryIsNotSelected) {
     record(2, "", 0, 5);
     s.item_owned[2] = 1;
     click(g.form.BitBtn1);
@@ -187,7 +187,7 @@ TEST_F(town_item_list, AnEmptyNamedEntryIsNotSelected) {
     EXPECT_EQ(s.item_owned[2], 1);
 }
 
-TEST_F(town_item_list, UsingSpendsTheItemTypesTheResultAtOnceAndRefills) {
+TEST_F(ItemList, UsingSpendsTheItemTypesTheResultAtOnceAndRefills) {
     s.hero_hp = 10;
     s.hero_max_hp = 100;
     pick("パン");

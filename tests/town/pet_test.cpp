@@ -8,7 +8,7 @@ using namespace verusora;
 
 namespace {
 
-struct town_pet : test::TownTest {
+struct Pet : test::TownTest {
     void give_pet(int32_t friendship) {
         g.state.item_owned[300] = 1;
         g.state.pet_name = "ポチ";
@@ -19,7 +19,7 @@ struct town_pet : test::TownTest {
     }
 };
 
-TEST_F(town_pet, AdoptionDrawsFriendshipStrengthNameAndLifeInThatOrder) {
+TEST_F(Pet, AdoptionDrawsFriendshipStrengthNameAndLifeInThatOrder) {
     g.state.stars = 80;
     status_refresh(g);
     g.form.map_box.hide();
@@ -44,7 +44,7 @@ TEST_F(town_pet, AdoptionDrawsFriendshipStrengthNameAndLifeInThatOrder) {
                                             "生命：12\r\rあまりなついていない");
 }
 
-TEST_F(town_pet, ASecondPetIsRefusedAndTheFirstKeepsItsNumbers) {
+TEST_F(Pet, ASecondPetIsRefusedAndTheFirstKeepsItsNumbers) {
     give_pet(12);
     adopt_pet(g);
     EXPECT_EQ(last_sound(), "0:off1.wav");
@@ -54,7 +54,7 @@ TEST_F(town_pet, ASecondPetIsRefusedAndTheFirstKeepsItsNumbers) {
     EXPECT_EQ(g.random.forced_left(), 0u);
 }
 
-TEST_F(town_pet, PanelPictureFollowsFriendship) {
+TEST_F(Pet, PanelPictureFollowsFriendship) {
     picture("jau.bmp", 140, 140, 0x101010);
     picture("jau2.bmp", 140, 140, 0x202020);
     picture("jau3.bmp", 140, 140, 0x303030);
@@ -76,7 +76,7 @@ TEST_F(town_pet, PanelPictureFollowsFriendship) {
     EXPECT_FALSE(g.form.p_box.visible);
 }
 
-TEST_F(town_pet, AMissingPictureKeepsTheOneShownBefore) {
+TEST_F(Pet, AMissingPictureKeepsTheOneShownBefore) {
     picture("jau.bmp", 140, 140, 0x101010);
     give_pet(3);
     toggle_pet_panel(g);
@@ -88,7 +88,7 @@ TEST_F(town_pet, AMissingPictureKeepsTheOneShownBefore) {
     EXPECT_TRUE(fx.platform.boxes.empty());
 }
 
-TEST_F(town_pet, WithoutAPetThePanelClosesWithARefusal) {
+TEST_F(Pet, WithoutAPetThePanelClosesWithARefusal) {
     g.form.p_box.show(); // left open when the pet died in battle
     toggle_pet_panel(g);
     EXPECT_FALSE(g.form.p_box.visible);

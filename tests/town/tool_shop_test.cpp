@@ -6,7 +6,7 @@ using namespace verusora;
 
 namespace {
 
-struct town_tool_shop : test::ItemsTest {
+struct ToolShop : test::ItemsTest {
     void SetUp() override {
         test::ItemsTest::SetUp();
         s.item_owned.fill(0);
@@ -17,7 +17,7 @@ struct town_tool_shop : test::ItemsTest {
     }
 };
 
-TEST_F(town_tool_shop, GoodsAreSoldOnceEach) {
+TEST_F(ToolShop, GoodsAreSoldOnceEach) {
     MainForm& f = g.form;
     struct Case {
         Control* button;
@@ -55,7 +55,7 @@ TEST_F(town_tool_shop, GoodsAreSoldOnceEach) {
     }
 }
 
-TEST_F(town_tool_shop, SpiritChangesAreSoldEvenWhenAlreadySo) {
+TEST_F(ToolShop, SpiritChangesAreSoldEvenWhenAlreadySo) {
     MainForm& f = g.form;
     s.spirit_effect = 55;
     s.money = 8999;
@@ -76,7 +76,7 @@ TEST_F(town_tool_shop, SpiritChangesAreSoldEvenWhenAlreadySo) {
     EXPECT_EQ(last_message(), "精霊の効果を「なし」にした");
 }
 
-TEST_F(town_tool_shop, FriendshipNeedsThePetAndAThousand) {
+TEST_F(ToolShop, FriendshipNeedsThePetAndAThousand) {
     s.money = 5000;
     click(g.form.dougu_b);
     EXPECT_EQ(last_message(), "ペットがいないよ");
@@ -97,7 +97,7 @@ TEST_F(town_tool_shop, FriendshipNeedsThePetAndAThousand) {
     EXPECT_EQ(s.money, 0);
 }
 
-TEST_F(town_tool_shop, KreuzCrossAfterFiftyKillsOnce) {
+TEST_F(ToolShop, KreuzCrossAfterFiftyKillsOnce) {
     s.kreuz_kills = 49;
     s.technique_level(25) = 0;
     s.score = 0;

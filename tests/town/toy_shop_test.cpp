@@ -7,7 +7,7 @@ using namespace verusora;
 
 namespace {
 
-struct town_toy_shop : test::TownTest {
+struct ToyShop : test::TownTest {
     void SetUp() override {
         TownTest::SetUp();
         g.form.map_box.hide();
@@ -26,7 +26,7 @@ struct town_toy_shop : test::TownTest {
     int32_t price(int row) const { return g.tables.figure_table[row].price; }
 };
 
-TEST(town_toy_shop_rows, ArticlesGrowWithTheStars) {
+TEST(ToyShopRows, ArticlesGrowWithTheStars) {
     struct Case {
         int32_t stars;
         int last;
@@ -50,7 +50,7 @@ TEST(town_toy_shop_rows, ArticlesGrowWithTheStars) {
     }
 }
 
-TEST_F(town_toy_shop, OpeningListsTheArticlesAndClearsTheLastChoice) {
+TEST_F(ToyShop, OpeningListsTheArticlesAndClearsTheLastChoice) {
     open(45);
     pick(3);
     ASSERT_FALSE(g.form.toy_about2.caption.empty());
@@ -68,7 +68,7 @@ TEST_F(town_toy_shop, OpeningListsTheArticlesAndClearsTheLastChoice) {
         EXPECT_EQ(c->caption, "");
 }
 
-TEST_F(town_toy_shop, PickingShowsNamePriceDescriptionAndTheStripTile) {
+TEST_F(ToyShop, PickingShowsNamePriceDescriptionAndTheStripTile) {
     open(0);
     pick(2);
     const Figure& r = g.tables.figure_table[2];
@@ -82,7 +82,7 @@ TEST_F(town_toy_shop, PickingShowsNamePriceDescriptionAndTheStripTile) {
     EXPECT_EQ(p.at(64, 0), 0xFFFFFFu);
 }
 
-TEST_F(town_toy_shop, LaterArticlesShowTheirOwnPictureOrAWhiteSquare) {
+TEST_F(ToyShop, LaterArticlesShowTheirOwnPictureOrAWhiteSquare) {
     picture("boss13.bmp", 64, 64, 0x123456);
     open(3001);
     pick(10);
@@ -93,7 +93,7 @@ TEST_F(town_toy_shop, LaterArticlesShowTheirOwnPictureOrAWhiteSquare) {
     EXPECT_EQ(g.form.cg_f.picture.at(10, 10), 1u);
 }
 
-TEST_F(town_toy_shop, Refusals) {
+TEST_F(ToyShop, Refusals) {
     struct Case {
         const char* what;
         int32_t stars;
@@ -134,7 +134,7 @@ TEST_F(town_toy_shop, Refusals) {
     }
 }
 
-TEST_F(town_toy_shop, PurchasesPayTheirPoints) {
+TEST_F(ToyShop, PurchasesPayTheirPoints) {
     struct Case {
         int row;
         int32_t stars, points;
@@ -163,7 +163,7 @@ TEST_F(town_toy_shop, PurchasesPayTheirPoints) {
     }
 }
 
-TEST_F(town_toy_shop, RowEightTeachesStargazingOnce) {
+TEST_F(ToyShop, RowEightTeachesStargazingOnce) {
     open(45);
     pick(8);
     g.state.money = 2 * price(8);

@@ -1,13 +1,13 @@
 #include "scratch_game.h"
 #include "test_platform.h"
 
+#include "dungeon/dungeon_table.h"
+#include "dungeon/enter_dungeon.h"
 #include "shell/events.h"
 #include "shell/start_up.h"
 #include "shell/status_refresh.h"
 #include "state/save_file.h"
 #include "state/text_file.h"
-#include "world/dungeon_table.h"
-#include "world/enter_dungeon.h"
 
 #include <gtest/gtest.h>
 

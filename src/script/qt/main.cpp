@@ -1,8 +1,10 @@
 // verusora-script: plays a scenario script against the game without a display (standard input
-// when SCRIPT is absent), or runs it line by line, or soaks it with random actions.
+// when SCRIPT is absent), runs it line by line, soaks it with random actions, or plays a
+// recorded game back and compares its end with the recorded state.
 #include "qt/shot.h"
 #include "script/args.h"
 #include "script/driver.h"
+#include "script/replay.h"
 #include "script/soak.h"
 
 #include <fstream>
@@ -18,6 +20,7 @@ constexpr const char* help_text =
     R"(usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]
        verusora-script [--game-dir DIR] [--shots DIR] --interactive
        verusora-script [--game-dir DIR] --soak N [--seed S] [--record FILE]
+       verusora-script [--game-dir DIR] --replay RECORDING
 
   SCRIPT          a scenario script; standard input when absent
   --game-dir DIR  the game folder (dat/ and cg/); default: the folder of this program
@@ -33,6 +36,8 @@ constexpr const char* help_text =
                   `soak: N actions in T s, R actions/s`; exit status 1 at the first failure.
   --seed S        the soak's seed (default 1): the same seed plays the same game
   --record FILE   the soak writes every line it plays to FILE, a script that replays it
+  --replay RECORDING  plays a recorded game back and compares its end with the recorded
+                  state
   --help          this text
 )";
 
@@ -68,7 +73,7 @@ int main(int argc, char** argv) {
     Options options;
     options.game_dir = own_folder();
     options.shot_hook = verusora::save_window_png;
-    std::string script_file;
+    std::string script_file, recording;
     bool interactive = false;
     bool soak = false, seeded = false;
     SoakOptions soak_options;
@@ -86,6 +91,8 @@ int main(int argc, char** argv) {
                 options.game_dir = value("a folder");
             } else if (a == "--shots") {
                 options.shots_dir = value("a folder");
+            } else if (a == "--replay") {
+                recording = value("a recording");
             } else if (a == "--interactive") {
                 interactive = true;
             } else if (a == "--soak") {
@@ -104,14 +111,18 @@ int main(int argc, char** argv) {
                 script_file = a;
             }
         }
-        if (interactive + soak + !script_file.empty() > 1)
-            throw syntax_error("a SCRIPT, --interactive and --soak exclude each other");
+        if (interactive + soak + !script_file.empty() + !recording.empty() > 1)
+            throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
         if ((seeded || !soak_options.record.empty()) && !soak)
             throw syntax_error("--seed and --record go with --soak");
     } catch (const syntax_error& e) {
         return usage(e.what());
     }
 
+    if (!recording.empty()) {
+        if (!script_file.empty()) return usage("a replay takes no script");
+        return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
+    }
     if (soak) {
         // The game's own lines are kept only for the action being played, for a failure report.
         std::ostringstream events;

@@ -1,10 +1,10 @@
-#include "world/enter_dungeon.h"
+#include "dungeon/enter_dungeon.h"
 
+#include "dungeon/dungeon_table.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/sound.h"
 #include "state/save_file.h"
-#include "world/dungeon_table.h"
 
 namespace verusora {
 

@@ -1,4 +1,4 @@
-#include "world/dungeon_table.h"
+#include "dungeon/dungeon_table.h"
 
 #include <vector>
 

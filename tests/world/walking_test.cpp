@@ -7,9 +7,9 @@ using namespace verusora;
 
 namespace {
 
-using battle_walking = test::BattleFixture;
+using Walking = test::BattleFixture;
 
-TEST_F(battle_walking, AStepCostsLifespanAndAQuietDrawDoesNothing) {
+TEST_F(Walking, AStepCostsLifespanAndAQuietDrawDoesNothing) {
     s().extra_enemy_rate = 29;
     force({30});
     f().Button27.on_click();
@@ -19,7 +19,7 @@ TEST_F(battle_walking, AStepCostsLifespanAndAQuietDrawDoesNothing) {
     EXPECT_FALSE(f().moji_l2.visible);
 }
 
-TEST_F(battle_walking, NoLifespanLeftCostsHpAndSpiritDownToOne) {
+TEST_F(Walking, NoLifespanLeftCostsHpAndSpiritDownToOne) {
     s().lifespan = 1;
     s().hero_hp = 1;
     s().spirit_value = 5;
@@ -33,7 +33,7 @@ TEST_F(battle_walking, NoLifespanLeftCostsHpAndSpiritDownToOne) {
     EXPECT_EQ(f().moji_l2.caption, "寿命が0です＞Hp,精霊-1");
 }
 
-TEST_F(battle_walking, FlashesShowTheirEventButtons) {
+TEST_F(Walking, FlashesShowTheirEventButtons) {
     struct Case {
         int32_t draw;
         Control MainForm::*button;
@@ -52,7 +52,7 @@ TEST_F(battle_walking, FlashesShowTheirEventButtons) {
 }
 
 // An ignored trap goes off instead of the step: nothing of the step happens.
-TEST_F(battle_walking, TrapOutcomeTakesThePlaceOfTheStep) {
+TEST_F(Walking, TrapOutcomeTakesThePlaceOfTheStep) {
     struct Case {
         Control MainForm::*button;
         int32_t draw;
@@ -78,7 +78,7 @@ TEST_F(battle_walking, TrapOutcomeTakesThePlaceOfTheStep) {
     EXPECT_TRUE(said("ミナは心を大ケガした。\r↓\r精霊効果が消滅した"));
 }
 
-TEST_F(battle_walking, GoingBackFromTheFirstKilometreLeavesAndSaves) {
+TEST_F(Walking, GoingBackFromTheFirstKilometreLeavesAndSaves) {
     f().danjyon_box.show();
     f().sira_b.show();
     f().Button16.on_click();
@@ -93,7 +93,7 @@ TEST_F(battle_walking, GoingBackFromTheFirstKilometreLeavesAndSaves) {
 }
 
 // The wall's shortcut stops one kilometre before the boss; too near the end it is blank.
-TEST_F(battle_walking, ShortcutNeverReachesTheBoss) {
+TEST_F(Walking, ShortcutNeverReachesTheBoss) {
     struct Case {
         int32_t length, distance, draw, after;
     } cases[] = {{30, 5, 9, 24}, {30, 15, 9, 29}, {30, 19, 0, 29}, {200, 1, 0, 11}};
@@ -114,7 +114,7 @@ TEST_F(battle_walking, ShortcutNeverReachesTheBoss) {
     EXPECT_EQ(platform.messages.back(), "何も書いていなかった・・・・");
 }
 
-TEST_F(battle_walking, HintBringsTheExtraEnemyNear) {
+TEST_F(Walking, HintBringsTheExtraEnemyNear) {
     s().dungeon_extra.name = "バンバ・エンヤ";
     s().extra_enemy_rate = 30;
     force({10});
@@ -124,7 +124,7 @@ TEST_F(battle_walking, HintBringsTheExtraEnemyNear) {
 }
 
 // With every ordinary find owned, the picks give up after their draw limits.
-TEST_F(battle_walking, ItemPicksGiveUpAfterTheirDrawLimits) {
+TEST_F(Walking, ItemPicksGiveUpAfterTheirDrawLimits) {
     for (int i = 0; i < 256; ++i) s().item_owned[i] = 1;
     struct Case {
         int limit;
@@ -148,7 +148,7 @@ TEST_F(battle_walking, ItemPicksGiveUpAfterTheirDrawLimits) {
     EXPECT_EQ(s().stars, 0);
 }
 
-TEST_F(battle_walking, DisarmedTrapCapsExperienceAt100) {
+TEST_F(Walking, DisarmedTrapCapsExperienceAt100) {
     s().hero_exp = 95;
     f().wana_b.show();
     force({1});

@@ -6,6 +6,7 @@
 #include "town/bind_home.h"
 #include "town/bind_item_shop.h"
 #include "town/bind_shops.h"
+#include "world/bind_dungeon.h"
 #include "world/map_menu.h"
 
 namespace verusora {
@@ -15,6 +16,7 @@ Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
     bind_shell_handlers(*this);
     bind_title_handlers(*this);
     bind_world_handlers(*this);
+    bind_dungeon_handlers(*this);
     bind_battle_handlers(*this);
     bind_shop_handlers(*this);
     bind_home_handlers(*this);

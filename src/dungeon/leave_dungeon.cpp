@@ -1,0 +1,36 @@
+#include "dungeon/leave_dungeon.h"
+
+#include "shell/drawing.h"
+#include "shell/message.h"
+#include "state/file_error.h"
+#include "state/save_file.h"
+
+namespace verusora {
+
+void leave_dungeon(Game& g) {
+    MainForm& f = g.form;
+    GameState& s = g.state;
+    f.d_state.hide();
+    f.map_box.show();
+    f.danjyon_box.hide();
+    Picture& cg = f.cg.edit_picture();
+    if (cg.empty()) cg.resize(200, 200);
+    for (int i = 0; i <= 25; ++i) {
+        int d = 4 * (25 - i);
+        stretch_copy(f.bakmap.picture, {d, d, 200 - d, 200 - d}, cg, {d, d, 200 - d, 200 - d});
+        f.cg.touch();
+        g.platform.repaint();
+        g.platform.sleep(1);
+    }
+    try {
+        save_game(s, g.tables, g.game_dir);
+    } catch (const file_error& e) {
+        g.platform.error(e.what());
+    }
+    int delay = s.message_delay_ms;
+    s.message_delay_ms = 0;
+    show_message(g, "････" + s.hero_name + "は" + s.dungeon_name + "から地上へ出た");
+    s.message_delay_ms = delay;
+}
+
+} // namespace verusora
