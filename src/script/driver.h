@@ -23,6 +23,7 @@ using ShotHook = std::function<bool(Game&, const std::filesystem::path&)>;
 
 struct Options {
     std::filesystem::path game_dir;
+    std::filesystem::path data_dir;  // empty: the save and report in the game folder
     std::filesystem::path shots_dir; // empty: `shot` does nothing
     ShotHook shot_hook;              // set by a build that has a view
     bool replaying = false;          // playing a recording: inputs are served as recorded

@@ -26,6 +26,11 @@ class PlatformTap : public Platform {
         if (answered) answered(yes);
         return yes;
     }
+    bool confirm_default_no(const std::string& text) override {
+        bool yes = inner_.confirm_default_no(text);
+        if (answered) answered(yes);
+        return yes;
+    }
     void alert(const std::string& text) override { inner_.alert(text); }
     void error(const std::string& text) override { inner_.error(text); }
     Date today() override { return inner_.today(); }

@@ -6,6 +6,7 @@
 #include "shell/form/story_form.h"
 #include "shell/platform.h"
 #include "shell/served.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/story_script.h"
@@ -26,6 +27,9 @@ struct Game {
 
     Platform& platform;
     std::filesystem::path game_dir;
+    // The folder of the player's save and score report; empty: the game folder's own layout
+    // (a portable game, the scenario driver).
+    std::filesystem::path data_dir;
     GameState state;
     Tables tables;
     Random random;
@@ -45,6 +49,9 @@ struct Game {
         return game_dir / "dat" / file;
     }
     std::filesystem::path cg_path(const std::string& file) const { return game_dir / "cg" / file; }
+    GameFiles files() const {
+        return data_dir.empty() ? GameFiles(game_dir) : GameFiles(game_dir, data_dir);
+    }
 };
 
 } // namespace verusora

@@ -6,6 +6,7 @@
 #include "script/driver.h"
 #include "script/replay.h"
 #include "script/soak.h"
+#include "state/game_files.h"
 
 #include <fstream>
 #include <iostream>
@@ -17,19 +18,21 @@
 namespace {
 
 constexpr const char* help_text =
-    R"(usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]
-       verusora-script [--game-dir DIR] [--shots DIR] --interactive
-       verusora-script [--game-dir DIR] --soak N [--seed S] [--record FILE]
+    R"(usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]
+       verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] --interactive
+       verusora-script [--game-dir DIR] [--data-dir DIR] --soak N [--seed S] [--record FILE]
        verusora-script [--game-dir DIR] --replay RECORDING
 
   SCRIPT          a scenario script; standard input when absent
   --game-dir DIR  the game folder (dat/ and cg/); default: the folder of this program
+  --data-dir DIR  the save and score report in DIR (seeded from the game folder's dat/10.wav)
+                  instead of the game folder
   --shots DIR     where `shot NAME` writes NAME.png
   --interactive   reads standard input one line at a time and runs each line at once; after
                   each line prints `ok`, its `fail: line N: ...` or `error: line N: ...` and
                   goes on. `actions` lists what a player can do now, one `action: ...` a line.
                   Exit status 2 if a line did not parse, 1 if one failed, else 0.
-  --soak N        starts the game from the folder's save and plays N random legal actions
+  --soak N        starts the game from its save and plays N random legal actions
                   (visible, enabled controls, waits, rarely a close; boxes answered at random),
                   each followed by a status refresh and the check that the record the game
                   would save loads again within every field's range. Prints
@@ -71,7 +74,7 @@ bool read_script(const std::string& file, std::string& text) {
 int main(int argc, char** argv) {
     using namespace verusora::script;
     Options options;
-    options.game_dir = own_folder();
+    options.game_dir = verusora::game_folder_of(own_folder());
     options.shot_hook = verusora::save_window_png;
     std::string script_file, recording;
     bool interactive = false;
@@ -89,6 +92,8 @@ int main(int argc, char** argv) {
                 return 0;
             } else if (a == "--game-dir") {
                 options.game_dir = value("a folder");
+            } else if (a == "--data-dir") {
+                options.data_dir = value("a folder");
             } else if (a == "--shots") {
                 options.shots_dir = value("a folder");
             } else if (a == "--replay") {
@@ -121,6 +126,8 @@ int main(int argc, char** argv) {
 
     if (!recording.empty()) {
         if (!script_file.empty()) return usage("a replay takes no script");
+        if (!options.data_dir.empty())
+            return usage("a replay plays on a scratch folder of its own");
         return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
     }
     if (soak) {
