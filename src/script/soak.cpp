@@ -3,6 +3,7 @@
 #include "script/actions.h"
 #include "script/script.h"
 #include "script/soak_check.h"
+#include "shell/close.h"
 
 #include <chrono>
 #include <fstream>
@@ -80,9 +81,11 @@ int run_soak(Driver& d, std::ostringstream& events, const SoakOptions& o, std::o
         return failed(0, "start", "the game did not start");
     for (const std::string& line : o.opening)
         if (!play(0, line)) return failed(0, line, "the action failed");
-    // The refresh (Timer2's handler) brings the state into the ranges the game keeps.
+    // The refresh (Timer2's handler) brings the state into the ranges the game keeps. On the
+    // title (after a refused save, say) nothing can be saved, so the record is not checked.
     auto check = [&](int64_t k, const std::string& line) {
         if (!play(k, "tick Timer2")) return failed(k, line, "the status refresh failed");
+        if (!wants_save(d.game())) return 0;
         std::string problem = saved_record_problem(d.game().state);
         return problem.empty() ? 0 : failed(k, line, problem);
     };

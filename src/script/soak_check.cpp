@@ -2,6 +2,7 @@
 
 #include "state/file_error.h"
 #include "state/save_file.h"
+#include "state/save_ranges.h"
 #include "state/state_fields.h"
 
 namespace verusora::script {
@@ -26,9 +27,26 @@ int first_different_line(const std::string& a, const std::string& b) {
     return line;
 }
 
+int64_t number_at(FieldRef f) {
+    if (auto* i = std::get_if<int32_t*>(&f)) return **i;
+    if (auto* b = std::get_if<uint8_t*>(&f)) return **b;
+    return 0;
+}
+
 } // namespace
 
 std::string saved_record_problem(GameState& s) {
+    // The save's own table of ranges names the field; the loader below is the final word.
+    FieldPlace bad = first_out_of_range(s);
+    if (bad.field) {
+        FieldRef value = bad.field->at(s, bad.index);
+        std::optional<ValueRange> range = saved_range(*bad.field, bad.index, value);
+        std::string name(bad.field->name);
+        if (bad.field->count > 1) name += "[" + std::to_string(bad.index) + "]";
+        return name + " = " + std::to_string(number_at(value)) + " outside " +
+               (range ? std::to_string(range->lo) + ".." + std::to_string(range->hi)
+                      : std::string("its range"));
+    }
     const std::string bytes = save_record_bytes(s);
     GameState back;
     try {
