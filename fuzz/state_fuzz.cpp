@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     o.seed = fnv1a(data, size) >> 1; // a seed a script can write
     o.opening = {"click Button39"};
     o.check_each = false;
+    o.longest_wait_ms = 50; // long waits replay the timers for seconds: fewer inputs an hour
     std::ostringstream events, report;
     script::Options options;
     options.game_dir = game_dir;

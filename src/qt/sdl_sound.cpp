@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -67,7 +68,30 @@ void SdlSound::play_wave(int channel, const std::filesystem::path& file) {
         waves_.erase(file);
         return;
     }
+    Mix_Volume(channel, effects_volume_ * MIX_MAX_VOLUME / 100);
     Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlSound::set_volumes(int music, int effects) {
+    music_volume_ = std::clamp(music, 0, 100);
+    effects_volume_ = std::clamp(effects, 0, 100);
+    apply_levels();
+}
+
+void SdlSound::set_music_paused(bool paused) {
+    music_paused_ = paused;
+    apply_levels();
+}
+
+// The levels hold for whatever plays now and for what starts later.
+void SdlSound::apply_levels() {
+    if (!open_) return;
+    Mix_VolumeMusic(music_volume_ * MIX_MAX_VOLUME / 100);
+    Mix_Volume(-1, effects_volume_ * MIX_MAX_VOLUME / 100);
+    if (music_paused_)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
 }
 
 void SdlSound::halt_music() {
@@ -84,6 +108,7 @@ void SdlSound::play_music(const std::filesystem::path& file) {
     if (!is_bounded_regular_file(file, max_media_file_bytes)) return;
     music_ = Mix_LoadMUS(file.c_str());
     if (music_ && Mix_PlayMusic(music_, 1) != 0) Mix_FreeMusic(music_), music_ = nullptr;
+    apply_levels();
 }
 
 void SdlSound::stop_music() {

@@ -31,17 +31,25 @@ class SdlSound : public QObject {
     void play_music(const std::filesystem::path& file);
     void stop_music();
 
+    // The player's volumes, 0..100, for the music and for the effects' channels.
+    void set_volumes(int music, int effects);
+    // Holds the music where it is (the window lost focus) or lets it go on.
+    void set_music_paused(bool paused);
+
     // Called on this object's thread when the current piece reached its end by itself.
     std::function<void()> on_music_end;
 
   private:
     static void music_finished(); // SDL's audio thread
     void halt_music();
+    void apply_levels();
 
     bool open_ = false;
     std::string soundfont_;
     std::map<std::filesystem::path, Mix_Chunk*> waves_; // kept: a channel may still play one
     Mix_Music* music_ = nullptr;
+    int music_volume_ = 100, effects_volume_ = 100;
+    bool music_paused_ = false;
     std::atomic<uint64_t> piece_{0};   // bumped by every play and stop
     std::atomic<bool> halting_{false}; // our own halt, not an end of the piece
 };

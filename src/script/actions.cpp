@@ -3,6 +3,8 @@
 #include "script/names.h"
 #include "script/output.h"
 
+#include <algorithm>
+
 namespace verusora::script {
 namespace {
 
@@ -53,13 +55,14 @@ std::string Action::listing() const {
     return verb + " " + name;
 }
 
-std::string Action::line(std::mt19937_64& rng) const {
+std::string Action::line(std::mt19937_64& rng, int64_t longest_wait_ms) const {
     if (verb == "pick" || verb == "slide")
         return verb + " " + name + " " + std::to_string(draw(rng, low, high));
     if (verb == "type") return "type " + name + " " + quote_text(random_text(rng));
     if (verb == "wait") {
         static const int64_t waits[] = {10, 10, 50, 100, 300, 1000, 3000};
-        return "wait " + std::to_string(waits[draw(rng, 0, std::size(waits) - 1)]);
+        return "wait " + std::to_string(std::min(waits[draw(rng, 0, std::size(waits) - 1)],
+                                                 std::max<int64_t>(longest_wait_ms, 0)));
     }
     return listing();
 }

@@ -20,8 +20,9 @@ struct Action {
     // As the interactive mode lists it: `click NAME`, `pick NAME 0..4`, `slide NAME 0..10`,
     // `type NAME TEXT` with its limit, `wait MS`, `close`.
     std::string listing() const;
-    // One concrete script line of the action, its free choices drawn from `rng`.
-    std::string line(std::mt19937_64& rng) const;
+    // One concrete script line of the action, its free choices drawn from `rng`; a wait lasts
+    // at most `longest_wait_ms`.
+    std::string line(std::mt19937_64& rng, int64_t longest_wait_ms = 3000) const;
 };
 
 std::vector<Action> available_actions(Game& g);

@@ -98,7 +98,7 @@ int run_soak(Driver& d, std::ostringstream& events, const SoakOptions& o, std::o
             d.restart(o.seed + static_cast<uint64_t>(k));
             ++restarts;
         }
-        std::string line = choose(available_actions(d.game()), rng).line(rng);
+        std::string line = choose(available_actions(d.game()), rng).line(rng, o.longest_wait_ms);
         if (!play(k, line)) return failed(k, line, "the action failed");
         bool last = k == o.actions;
         if (!d.game().closed && (o.check_each || last) && check(k, line)) return 1;

@@ -19,6 +19,7 @@ struct SoakOptions {
     std::filesystem::path record;     // empty: none; else every line played, as a script
     std::vector<std::string> opening; // lines played right after the start
     bool check_each = true;           // else the refresh and the check run after the last only
+    int64_t longest_wait_ms = 3000;
 };
 
 // Starts the game and plays. Prints `soak: ...` with the actions per second to `report`; at

@@ -18,8 +18,8 @@
 namespace {
 
 constexpr const char* help_text =
-    R"(usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]
-       verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] --interactive
+    R"(usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] [SCRIPT]
+       verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] --interactive
        verusora-script [--game-dir DIR] [--data-dir DIR] --soak N [--seed S] [--record FILE]
        verusora-script [--game-dir DIR] --replay RECORDING
 
@@ -28,6 +28,9 @@ constexpr const char* help_text =
   --data-dir DIR  the save and score report in DIR (seeded from the game folder's dat/10.wav)
                   instead of the game folder
   --shots DIR     where `shot NAME` writes NAME.png
+  --fast          hold the desktop's fast-forward (10x) from start to finish; the script
+                  command `fast on [SPEED]` / `fast off` does it for a stretch. The rules'
+                  clock runs as ever: only `expect real_clock MS` sees the shortened waits.
   --interactive   reads standard input one line at a time and runs each line at once; after
                   each line prints `ok`, its `fail: line N: ...` or `error: line N: ...` and
                   goes on. `actions` lists what a player can do now, one `action: ...` a line.
@@ -41,7 +44,7 @@ constexpr const char* help_text =
   --record FILE   the soak writes every line it plays to FILE, a script that replays it
   --replay RECORDING  plays a recorded game back and compares its end with the recorded
                   state
-  --help          this text
+  --help, -h      this text
 )";
 
 int usage(const std::string& why) {
@@ -87,9 +90,11 @@ int main(int argc, char** argv) {
                 if (i + 1 == argc) throw syntax_error(a + " needs " + what);
                 return argv[++i];
             };
-            if (a == "--help") {
+            if (a == "--help" || a == "-h") {
                 std::cout << help_text;
                 return 0;
+            } else if (a == "--fast") {
+                options.fast_speed = verusora::fast_speed_max;
             } else if (a == "--game-dir") {
                 options.game_dir = value("a folder");
             } else if (a == "--data-dir") {
