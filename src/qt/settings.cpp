@@ -33,6 +33,7 @@ Settings load_settings() {
     s.music_volume = number(q, "sound/music_volume", s.music_volume, 0, 100);
     s.effects_volume = number(q, "sound/effects_volume", s.effects_volume, 0, 100);
     s.focus_pause = q.value(QStringLiteral("sound/focus_pause"), s.focus_pause).toBool();
+    s.record = q.value(QStringLiteral("play/record"), s.record).toBool();
     return s;
 }
 
@@ -43,6 +44,7 @@ void save_settings(const Settings& s) {
     q.setValue(QStringLiteral("sound/music_volume"), s.music_volume);
     q.setValue(QStringLiteral("sound/effects_volume"), s.effects_volume);
     q.setValue(QStringLiteral("sound/focus_pause"), s.focus_pause);
+    q.setValue(QStringLiteral("play/record"), s.record);
     q.sync();
 }
 

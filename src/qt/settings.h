@@ -10,6 +10,7 @@ struct Settings {
     int music_volume = 100; // 0..100
     int effects_volume = 100;
     bool focus_pause = true; // the music rests while the window is not the active one
+    bool record = true;      // each run is recorded for a replay (from the next start)
 
     bool operator==(const Settings&) const = default;
 };

@@ -39,6 +39,8 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     QSlider* effects = volume("effects_volume");
     auto* pause = new QCheckBox(QStringLiteral("ウィンドウを離れたら音楽を止める"), this);
     pause->setObjectName(QStringLiteral("focus_pause"));
+    auto* record = new QCheckBox(QStringLiteral("プレイを記録する（次の起動から）"), this);
+    record->setObjectName(QStringLiteral("record"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("画面の大きさ"), zoom);
@@ -46,6 +48,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     form->addRow(QStringLiteral("音楽の音量"), music);
     form->addRow(QStringLiteral("効果音の音量"), effects);
     form->addRow(pause);
+    form->addRow(record);
     auto* keys = new QLabel(key_help_text(), this);
     keys->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
@@ -57,12 +60,13 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     all->addWidget(buttons);
 
     refresh_ = [=, this] {
-        const QSignalBlocker a(zoom), b(speed), c(music), d(effects), e(pause);
+        const QSignalBlocker a(zoom), b(speed), c(music), d(effects), e(pause), f(record);
         zoom->setCurrentIndex(std::max(values_.zoom, zoom_min) - zoom_min);
         speed->setValue(values_.fast_speed);
         music->setValue(values_.music_volume);
         effects->setValue(values_.effects_volume);
         pause->setChecked(values_.focus_pause);
+        record->setChecked(values_.record);
     };
     refresh_();
     auto change = [this](auto set) {
@@ -81,6 +85,7 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
             change([](Settings& s, int v) { s.effects_volume = v; }));
     connect(pause, &QCheckBox::toggled, this,
             change([](Settings& s, bool v) { s.focus_pause = v; }));
+    connect(record, &QCheckBox::toggled, this, change([](Settings& s, bool v) { s.record = v; }));
 }
 
 void SettingsDialog::show_values(const Settings& now) {

@@ -267,10 +267,12 @@ TEST_F(DesktopView, TheSettingsWindowChangesTakeEffectAtOnce) {
     d->findChild<QSpinBox*>(QStringLiteral("fast_speed"))->setValue(9);
     EXPECT_EQ(fast.speed, 9);
     d->findChild<QCheckBox*>(QStringLiteral("focus_pause"))->setChecked(false);
+    d->findChild<QCheckBox*>(QStringLiteral("record"))->setChecked(false);
     const Settings kept = load_settings();
     EXPECT_EQ(kept.zoom, 2);
     EXPECT_EQ(kept.fast_speed, 9);
     EXPECT_FALSE(kept.focus_pause);
+    EXPECT_FALSE(kept.record);
     // A zoom key meanwhile shows in the window.
     key(Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("zoom"))->currentIndex(), 0);
@@ -279,7 +281,7 @@ TEST_F(DesktopView, TheSettingsWindowChangesTakeEffectAtOnce) {
 TEST_F(DesktopView, SettingsSurviveARestart) {
     Settings s = desktop->settings();
     EXPECT_EQ(s.zoom, 1); // the offscreen screen is too small for 2x
-    s = {3, 7, 40, 60, false};
+    s = {3, 7, 40, 60, false, false};
     desktop->apply(s);
     desktop.reset();
     view = std::make_unique<GameView>(g, true);
