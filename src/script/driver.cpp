@@ -86,6 +86,7 @@ bool Driver::leftovers_fail() {
     return false;
 }
 
+// Runs one step; false when it failed (and said so).
 bool Driver::run_step(const Step& s) {
     current_line_ = s.line;
     std::string why;
@@ -113,15 +114,26 @@ bool Driver::run_step(const Step& s) {
 }
 
 int Driver::run(std::string_view script) {
-    std::vector<Step> steps;
+    // Read it all once, for its syntax and for the last line that reads old messages.
+    int last_said = 0;
     try {
-        steps = parse_script(script, *game_);
+        parse_steps(script, *game_, [&](Step& s) {
+            if (s.reads_said) last_said = s.line;
+            return true;
+        });
     } catch (const script_error& e) {
         log_ << "verusora-script: line " << e.line << ": " << e.what() << '\n';
         return 2;
     }
-    for (const Step& s : steps)
-        if (!run_step(s)) return 1;
+    bool held = true;
+    parse_steps(script, *game_, [&](Step& s) {
+        held = run_step(s);
+        // Messages no step left can read are let go.
+        platform_.forget_messages_before(s.line < last_said ? said_cursor
+                                                            : platform_.message_count());
+        return held;
+    });
+    if (!held) return 1;
     return leftovers_fail() ? 1 : 0;
 }
 

@@ -50,6 +50,7 @@ struct Step {
     int line = 0;
     std::string verb;
     When when = When::acting;
+    bool reads_said = false; // reads the messages after the `expect said` cursor
     std::function<void(Driver&)> run;
 };
 

@@ -65,6 +65,8 @@ int run_soak(Driver& d, std::ostringstream& events, const SoakOptions& o, std::o
     auto play = [&](int64_t k, const std::string& line) {
         answered.clear();
         events.str("");
+        // Nothing reads the messages of earlier actions: a long soak holds only the last.
+        d.platform().forget_messages_before(d.platform().message_count());
         bool held = false;
         try {
             held = d.run_line(line, static_cast<int>(k));

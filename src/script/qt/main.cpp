@@ -66,9 +66,10 @@ bool read_script(const std::string& file, std::string& text) {
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+    // Held once, in one piece of its own size where the size is known (not a pipe).
+    std::error_code ec;
+    if (auto size = std::filesystem::file_size(file, ec); !ec) text.reserve(size);
+    text.assign(std::istreambuf_iterator<char>(in), {});
     return true;
 }
 
