@@ -5,6 +5,8 @@
 #include "state/game_files.h"
 #include "state/random.h"
 
+#include <algorithm>
+
 namespace verusora::script {
 
 Driver::Driver(Options options, std::ostream& out, std::ostream& log)
@@ -133,6 +135,43 @@ int Driver::run(std::string_view script) {
     });
     if (!held) return 1;
     return leftovers_fail() ? 1 : 0;
+}
+
+bool Driver::run_line(std::string_view line, int number) {
+    std::vector<Step> steps = parse_script(line, *game_);
+    for (Step& s : steps) {
+        s.line = number;
+        if (!run_step(s)) return false;
+    }
+    return true;
+}
+
+int Driver::run_interactive(std::istream& in) {
+    int status = 0;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        try {
+            if (run_line(line, number)) {
+                out_ << "ok\n" << std::flush;
+            } else {
+                status = std::max(status, 1);
+            }
+        } catch (const script_error& e) {
+            out_ << "error: line " << number << ": " << e.what() << '\n' << std::flush;
+            status = 2;
+        }
+    }
+    if (leftovers_fail()) status = std::max(status, 1);
+    return status;
+}
+
+void Driver::restart(uint64_t seed) {
+    timers_.reset();
+    game_ = std::make_unique<Game>(platform_, options_.game_dir, seed);
+    timers_ = std::make_unique<TimerClock>(*game_, platform_);
+    forced_.clear();
+    started_ = false;
+    start();
 }
 
 } // namespace verusora::script

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <istream>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -61,11 +62,25 @@ class Driver {
     // Parses the whole script, then runs it. Returns the exit status: 0 all held, 1 a line
     // failed, 2 the script does not parse.
     int run(std::string_view script);
+    // Reads and runs one line at a time, each as soon as it is read; after each line prints
+    // `ok`, its `fail:` line or `error: line N: ...` and goes on. The status at the end of the
+    // input: 2 when a line did not parse, 1 when one failed, 0 otherwise.
+    int run_interactive(std::istream& in);
+    // Runs one parsed step; prints its failure and returns false when it did not hold.
+    bool run_step(const Step& s);
+    // Parses and runs one line against the game as it is now; false when it failed.
+    bool run_line(std::string_view line, int number);
+    // Queued answers or forced values nobody used: prints the failure and returns true.
+    bool leftovers_fail();
+    // A new game in the same folder, started: what a player does after closing the window.
+    void restart(uint64_t seed);
+    bool started() const { return started_; }
 
     Game& game() { return *game_; }
     HeadlessPlatform& platform() { return platform_; }
     const Options& options() const { return options_; }
     std::ostream& log() { return log_; }
+    std::ostream& out() { return out_; }
     int current_line() const { return current_line_; }
 
     void start();
@@ -79,8 +94,6 @@ class Driver {
 
   private:
     bool allowed(const Step& s, std::string& why) const;
-    bool run_step(const Step& s);
-    bool leftovers_fail();
     void fail(int line, const std::string& what);
 
     Options options_;

@@ -40,9 +40,15 @@ void HeadlessPlatform::stop_music() {
 }
 
 bool HeadlessPlatform::confirm(const std::string& text) {
-    if (answers_.empty()) throw unanswered_box(text);
-    bool yes = answers_.front().yes;
-    answers_.pop_front();
+    bool yes;
+    if (!answers_.empty()) {
+        yes = answers_.front().yes;
+        answers_.pop_front();
+    } else if (answer_when_empty) {
+        yes = answer_when_empty(text);
+    } else {
+        throw unanswered_box(text);
+    }
     last_box_ = text;
     any_box_ = true;
     line("ask: " + printable(text) + (yes ? " -> yes" : " -> no"));

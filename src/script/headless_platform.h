@@ -52,6 +52,8 @@ class HeadlessPlatform : public Platform {
     std::function<void()> before_sleep;
     void set_today(Date d) { today_ = d; }
     void queue_answer(bool yes, int line) { answers_.push_back({yes, line}); }
+    // Answers a box when none is queued (the soak's); unset, such a box fails the line.
+    std::function<bool(const std::string& text)> answer_when_empty;
 
     struct Answer {
         bool yes;

@@ -1,4 +1,5 @@
 // A tester's hands on the game: writing state and files, forcing the dice, pictures, dumps.
+#include "script/actions.h"
 #include "script/commands.h"
 #include "script/dump.h"
 #include "script/fields.h"
@@ -79,6 +80,13 @@ Step parse_state_command(Args& args, Game& g, bool& known) {
         if (name.empty() || name.find('/') != std::string::npos)
             throw syntax_error("shot: NAME must be a plain file name");
         s.run = [name](Driver& d) { take_shot(d, name); };
+    } else if (verb == "actions") {
+        s.when = When::checking;
+        s.run = [](Driver& d) {
+            for (const Action& a : available_actions(d.game()))
+                d.out() << "action: " << a.listing() << '\n';
+            d.out() << std::flush;
+        };
     } else if (verb == "dump") {
         s.when = When::checking;
         s.run = [](Driver& d) { dump(d.game(), d.log()); };

@@ -6,17 +6,17 @@
 namespace verusora {
 namespace {
 
-// The title screen and the opening have nothing to save.
-bool wants_save(const Game& g) {
-    return !g.form.start_box.visible && !g.form.open_box.visible;
-}
-
 void close_for_good(Game& g) {
     g.closed = true;
     g.platform.close_main_window();
 }
 
 } // namespace
+
+// The title screen and the opening have nothing to save.
+bool wants_save(const Game& g) {
+    return !g.form.start_box.visible && !g.form.open_box.visible;
+}
 
 bool close_window(Game& g) {
     if (g.closed) return true;

@@ -10,6 +10,8 @@ namespace verusora {
 // closes it for good. A failed save shows its error box and then asks whether to quit without
 // saving: No keeps the window open (false).
 bool close_window(Game& g);
+// Whether closing now saves: not on the title screen nor during the opening.
+bool wants_save(const Game& g);
 
 // Closing for a quit signal from the system: the same save, but no goodbye box and no
 // question; the window closes whatever happens. Returns the failed save's error, else empty.

@@ -7,10 +7,14 @@
 
 namespace verusora {
 
-void load_table(Tables& t, const TableLayout& layout, const std::filesystem::path& dat_dir) {
-    TextReader in(dat_dir / layout.file);
+void read_table(Tables& t, const TableLayout& layout, TextReader& in) {
     for (int r = 0; r < layout.count; ++r)
         for (const TableField& f : layout.fields) in.read_into(f.at(t, r));
+}
+
+void load_table(Tables& t, const TableLayout& layout, const std::filesystem::path& dat_dir) {
+    TextReader in(dat_dir / layout.file);
+    read_table(t, layout, in);
 }
 
 void load_tables(Tables& t, const std::filesystem::path& dat_dir) {

@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/tables.h"
+#include "state/text_file.h"
 
 #include <filesystem>
 
@@ -15,6 +16,8 @@ namespace verusora {
 // tables after the failing one keep what they held.
 void load_tables(Tables& t, const std::filesystem::path& dat_dir);
 void load_table(Tables& t, const TableLayout& layout, const std::filesystem::path& dat_dir);
+// One table's records from a reader (the loader's own step; tools and fuzzing feed bytes).
+void read_table(Tables& t, const TableLayout& layout, TextReader& in);
 
 // The save file, then the tables. A save file that does not exist yet is a new game
 // (new_game_record); a damaged one throws, leaving the tables unread, with an error that names

@@ -6,6 +6,10 @@ namespace verusora {
 
 void read_story_file(StoryScript& script, const std::filesystem::path& file) {
     TextReader in(file);
+    read_story(script, in);
+}
+
+void read_story(StoryScript& script, TextReader& in) {
     StoryScript read;
     for (StoryEntry& e : read.entries) {
         e.code = in.read_int();

@@ -1,6 +1,8 @@
 #pragma once
 // A story chapter: 256 entries of a code and its argument, read from dat/story<N>.dat.
 
+#include "state/text_file.h"
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -21,5 +23,7 @@ struct StoryScript {
 
 // Throws file_error when the file cannot be read.
 void read_story_file(StoryScript& script, const std::filesystem::path& file);
+// The chapter from a reader; `script` changes only when the whole chapter was read.
+void read_story(StoryScript& script, TextReader& in);
 
 } // namespace verusora

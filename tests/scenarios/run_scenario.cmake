@@ -3,6 +3,7 @@
 #   -DDRIVER= -DGAME_DIR= -DNEW_GAME_SAVE= -DWORK_DIR= -DSCRIPT=
 #   [-DEXIT=0] [-DSTDOUT_MATCH=regex] [-DSTDERR_MATCH=regex] [-DREMOVE=relative path]
 #   [-DSHOTS=ON: pictures go to shots/ in the work folder]
+#   [-DMODE=options that replace SCRIPT, separated by |] [-DINPUT=file fed to standard input]
 if(NOT DEFINED EXIT OR EXIT STREQUAL "")
   set(EXIT 0)
 endif()
@@ -20,8 +21,17 @@ set(shots)
 if(SHOTS)
   set(shots --shots ${WORK_DIR}/shots)
 endif()
+set(script ${SCRIPT})
+if(MODE)
+  string(REPLACE "|" ";" script "${MODE}")
+endif()
+set(input)
+if(INPUT)
+  set(input INPUT_FILE ${INPUT})
+endif()
 execute_process(
-  COMMAND ${DRIVER} --game-dir ${WORK_DIR} ${shots} ${SCRIPT}
+  COMMAND ${DRIVER} --game-dir ${WORK_DIR} ${shots} ${script}
+  ${input}
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err)
