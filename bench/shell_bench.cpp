@@ -1,6 +1,7 @@
 // One status refresh on a mid-game state (it runs every 10 ms while the game is idle).
 
-#include "shell/game.h"
+#include "test_platform.h"
+
 #include "shell/status_refresh.h"
 #include "state/load.h"
 
@@ -10,23 +11,8 @@ using namespace verusora;
 
 namespace {
 
-struct QuietPlatform : Platform {
-    void sleep(int) override {}
-    void repaint() override {}
-    void play_wave(int, const std::filesystem::path&) override {}
-    void play_music(const std::filesystem::path&) override {}
-    void stop_music() override {}
-    bool confirm(const std::string&) override { return false; }
-    void alert(const std::string&) override {}
-    void error(const std::string&) override {}
-    Date today() override { return {}; }
-    void draw_text(Picture&, int, int, const std::string&, const Font&) override {}
-    int text_width(const std::string&, const Font&) override { return 0; }
-    void close_main_window() override {}
-};
-
 void status_refresh_bench(benchmark::State& st) {
-    QuietPlatform platform;
+    test::RecordingPlatform platform;
     auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
     Random random(1);
     load_game(g->state, g->tables, GAME_DIR, random);
