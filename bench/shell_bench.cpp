@@ -15,7 +15,7 @@ void status_refresh_bench(benchmark::State& st) {
     test::RecordingPlatform platform;
     auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
     Random random(1);
-    load_game(g->state, g->tables, GAME_DIR, random);
+    load_game(g->state, g->tables, std::filesystem::path(GAME_DIR), random);
     GameState& s = g->state;
     s.hero_name = "リリア・シシ";
     s.hero_level = 120;

@@ -1,7 +1,9 @@
 // Builds the game folder's dat/ text files from the readable UTF-8 sources of assets/text,
-// checking their format, and writes the shipped new-game save file.
+// checking their format, and writes the shipped new-game record to NEW_GAME_FILE. The record
+// goes into DAT_DIR/10.wav only when that holds no save yet: in a portable game folder it is
+// the player's save, and no rebuild may replace it.
 //
-//   dat_build SOURCE_DIR DAT_DIR
+//   dat_build SOURCE_DIR DAT_DIR NEW_GAME_FILE
 
 #include "state/random.h"
 #include "state/save_file.h"
@@ -173,11 +175,11 @@ std::vector<Layout> layouts() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "usage: dat_build SOURCE_DIR DAT_DIR\n";
+    if (argc != 4) {
+        std::cerr << "usage: dat_build SOURCE_DIR DAT_DIR NEW_GAME_FILE\n";
         return 2;
     }
-    fs::path src = argv[1], dat = argv[2];
+    fs::path src = argv[1], dat = argv[2], new_game = argv[3];
     try {
         fs::create_directories(dat);
         for (const Layout& l : layouts()) {
@@ -189,7 +191,10 @@ int main(int argc, char** argv) {
         GameState s;
         Random random(1);
         new_game_record(s, random);
-        write_save_file(s, dat / "10.wav");
+        const std::string record = save_record_bytes(s);
+        fs::create_directories(new_game.parent_path());
+        write_file_atomically(new_game, record);
+        if (!fs::exists(dat / "10.wav")) write_file_atomically(dat / "10.wav", record);
     } catch (const std::exception& e) {
         std::cerr << "dat_build: " << e.what() << "\n";
         return 1;

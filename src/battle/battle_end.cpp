@@ -192,7 +192,7 @@ void extra_reward(Game& g) {
 
 void save_or_report(Game& g) {
     try {
-        save_game(g.state, g.tables, g.game_dir);
+        save_game(g.state, g.tables, g.files());
     } catch (const file_error& e) {
         g.platform.error(e.what());
     }

@@ -13,7 +13,7 @@ void enter_dungeon(Game& g, int n) {
     if (!row) return;
     MainForm& f = g.form;
     GameState& s = g.state;
-    save_game(s, g.tables, g.game_dir);
+    save_game(s, g.tables, g.files());
     play_sound(g, "walk.wav");
     f.map_box.hide();
     f.my_box.hide();

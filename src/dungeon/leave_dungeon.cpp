@@ -23,7 +23,7 @@ void leave_dungeon(Game& g) {
         g.platform.sleep(1);
     }
     try {
-        save_game(s, g.tables, g.game_dir);
+        save_game(s, g.tables, g.files());
     } catch (const file_error& e) {
         g.platform.error(e.what());
     }

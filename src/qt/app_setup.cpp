@@ -1,15 +1,37 @@
 #include "qt/app_setup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QStyleFactory>
 
 namespace verusora {
+namespace {
 
-void set_up_application() {
+// The hicolor tree the build paints (icons/NxN/apps/verusora.png), else the installed theme's.
+QIcon game_icon(const std::filesystem::path& game_dir) {
+    QIcon icon;
+    QDir icons(QString::fromStdString((game_dir / "icons").string()));
+    for (const QString& size : icons.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString file = icons.filePath(size + "/apps/verusora.png");
+        if (QFile::exists(file)) icon.addFile(file);
+    }
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("verusora")) : icon;
+}
+
+} // namespace
+
+void set_up_application(const std::filesystem::path& game_dir) {
     QApplication::setApplicationName(QStringLiteral("verusora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ヴェル・ソラ・Ｍ"));
+    // Wayland finds the desktop entry, and with it the icon, by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("verusora"));
+    if (!game_dir.empty()) QApplication::setWindowIcon(game_icon(game_dir));
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
+}
+
+QString box_title() {
+    return QStringLiteral("ヴェル・ソラ・Ｍ");
 }
 
 } // namespace verusora

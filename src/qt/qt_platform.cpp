@@ -1,5 +1,6 @@
 #include "qt/qt_platform.h"
 
+#include "qt/app_setup.h"
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/game_view.h"
@@ -86,7 +87,7 @@ QWidget* QtPlatform::box_parent() const {
 }
 
 int QtPlatform::run_box(QMessageBox& box) {
-    box.setWindowTitle(QGuiApplication::applicationDisplayName());
+    box.setWindowTitle(box_title());
     if (view_) view_->block(), view_->sync();
     int result = box.exec();
     if (view_) view_->unblock();
@@ -94,12 +95,21 @@ int QtPlatform::run_box(QMessageBox& box) {
     return result;
 }
 
-bool QtPlatform::confirm(const std::string& text) {
+bool QtPlatform::ask(const std::string& text, bool default_yes) {
     QMessageBox box(QMessageBox::Question, QString(), display_text(text),
                     QMessageBox::Yes | QMessageBox::No, box_parent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+    box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
     return run_box(box) == QMessageBox::Yes;
+}
+
+bool QtPlatform::confirm(const std::string& text) {
+    return ask(text, true);
+}
+
+bool QtPlatform::confirm_default_no(const std::string& text) {
+    return ask(text, false);
 }
 
 void QtPlatform::alert(const std::string& text) {

@@ -31,6 +31,7 @@ class QtPlatform : public Platform {
     void play_music(const std::filesystem::path& file) override;
     void stop_music() override;
     bool confirm(const std::string& text) override;
+    bool confirm_default_no(const std::string& text) override;
     void alert(const std::string& text) override;
     void error(const std::string& text) override;
     Date today() override;
@@ -42,6 +43,7 @@ class QtPlatform : public Platform {
   private:
     QWidget* box_parent() const;
     int run_box(QMessageBox& box);
+    bool ask(const std::string& text, bool default_yes);
 
     std::unique_ptr<SdlSound> sound_;
     Game* game_ = nullptr;

@@ -22,8 +22,10 @@ using ShotHook = std::function<bool(Game&, const std::filesystem::path&)>;
 
 struct Options {
     std::filesystem::path game_dir;
+    std::filesystem::path data_dir;  // empty: the save and report in the game folder
     std::filesystem::path shots_dir; // empty: `shot` does nothing
     ShotHook shot_hook;              // set by a build that has a view
+    bool replaying = false;          // playing a recording: inputs are served as recorded
 };
 
 // A line that ran and did not hold, or could not be done; ends the script with status 1.

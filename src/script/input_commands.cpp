@@ -8,8 +8,10 @@
 namespace verusora::script {
 namespace {
 
-// The user can reach only a control that shows and is enabled.
-void require_usable(const std::string& verb, const Target& t) {
+// The user can reach only a control that shows and is enabled. A replay serves what the
+// recorded game served, as it did.
+void require_usable(const Driver& d, const std::string& verb, const Target& t) {
+    if (d.options().replaying) return;
     std::string why = unusable_reason(t);
     if (!why.empty()) throw line_failure(verb + " " + t.name + ": " + why);
 }
@@ -36,7 +38,7 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
             throw syntax_error(verb + ": " + t.name + " is a window, not a control");
         Event e = mouse_event(verb);
         s.run = [verb, t, e](Driver& d) {
-            require_usable(verb, t);
+            require_usable(d, verb, t);
             bool delivered =
                 t.control ? fire(d.game(), *t.control, e) : move_over_window(d.game(), *t.window);
             require_delivered(verb, t, delivered);
@@ -45,7 +47,7 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
         Target t = find_control(g, args.word("NAME"), Kind::list_box, "a list box");
         int64_t row = args.integer("row", 0, std::numeric_limits<int32_t>::max());
         s.run = [verb, t, row](Driver& d) {
-            require_usable(verb, t);
+            require_usable(d, verb, t);
             Control& list = *t.control;
             if (row >= static_cast<int64_t>(list.items.size()))
                 throw line_failure("pick " + t.name + ": row " + std::to_string(row) +
@@ -57,11 +59,19 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
             require_delivered(verb, t, fire(game, list, Event::mouse_down));
             require_delivered(verb, t, fire(game, list, Event::mouse_up));
         };
+    } else if (verb == "select") {
+        Target t = find_control(g, args.word("NAME"), Kind::list_box, "a list box");
+        int64_t row = args.integer("row", -1, std::numeric_limits<int32_t>::max());
+        s.run = [verb, t, row](Driver& d) {
+            require_usable(d, verb, t);
+            // The selection alone, as the keys move it: no button goes down or up.
+            require_delivered(verb, t, pick_row(d.game(), *t.control, static_cast<int>(row)));
+        };
     } else if (verb == "type") {
         Target t = find_control(g, args.word("NAME"), Kind::edit, "an edit field");
         std::string text = args.text("TEXT");
         s.run = [verb, t, text](Driver& d) {
-            require_usable(verb, t);
+            require_usable(d, verb, t);
             if (t.control->read_only) throw line_failure("type " + t.name + ": it is read-only");
             require_delivered(verb, t, edit_text(d.game(), *t.control, text));
         };
@@ -70,7 +80,7 @@ Step parse_input_command(Args& args, Game& g, bool& known) {
         int64_t pos = args.integer("POS", std::numeric_limits<int32_t>::min(),
                                    std::numeric_limits<int32_t>::max());
         s.run = [verb, t, pos](Driver& d) {
-            require_usable(verb, t);
+            require_usable(d, verb, t);
             const Control& bar = *t.control;
             if (pos < bar.track_min || pos > bar.track_max)
                 throw line_failure("slide " + t.name + ": position " + std::to_string(pos) +

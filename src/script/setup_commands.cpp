@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace verusora::script {
 namespace {
@@ -55,8 +57,29 @@ Step parse_setup_command(Args& args, Game& g, bool& known) {
                     throw line_failure("tick " + name + ": tick " + std::to_string(i + 1) +
                                        " was dropped");
         };
+    } else if (verb == "ticks") {
+        int64_t count = args.integer("COUNT", 0, 100000000);
+        std::vector<std::pair<Timer*, std::string>> pattern;
+        while (args.more()) {
+            std::string name = args.word("timer");
+            pattern.emplace_back(&find_timer(g, name), name);
+        }
+        if (pattern.empty()) throw syntax_error("ticks: COUNT and at least one timer");
+        s.run = [count, pattern](Driver& d) {
+            for (int64_t i = 0; i < count; ++i)
+                for (const auto& [t, name] : pattern)
+                    if (!tick(d.game(), *t))
+                        throw line_failure("ticks: " + name + " was dropped in round " +
+                                           std::to_string(i + 1));
+        };
     } else if (verb == "close") {
-        s.run = [](Driver& d) { request_close(d.game()); };
+        // `close form2`: the story window's close box, which closes the main window too.
+        bool story = args.more();
+        if (story && args.word("form2") != "form2")
+            throw syntax_error("close: only form2 may follow");
+        s.run = [story](Driver& d) {
+            story ? request_close_story(d.game()) : request_close(d.game());
+        };
     } else {
         known = false;
         return s;

@@ -4,21 +4,50 @@
 #include "state/save_file.h"
 
 namespace verusora {
+namespace {
+
+// The title screen and the opening have nothing to save.
+bool wants_save(const Game& g) {
+    return !g.form.start_box.visible && !g.form.open_box.visible;
+}
+
+void close_for_good(Game& g) {
+    g.closed = true;
+    g.platform.close_main_window();
+}
+
+} // namespace
 
 bool close_window(Game& g) {
     if (g.closed) return true;
-    if (!g.form.start_box.visible && !g.form.open_box.visible) {
+    if (wants_save(g)) {
         try {
-            save_game(g.state, g.tables, g.game_dir);
+            save_game(g.state, g.tables, g.files());
+            g.platform.alert("ＡＵＴＯセーブ完了\r\rまたね★");
         } catch (const file_error& e) {
             g.platform.error(e.what());
-            return false;
+            // A window that can never close traps the player: let them leave unsaved.
+            if (!g.platform.confirm_default_no(
+                    "セーブできませんでした。セーブせずに終了しますか？"))
+                return false;
         }
-        g.platform.alert("ＡＵＴＯセーブ完了\r\rまたね★");
     }
-    g.closed = true;
-    g.platform.close_main_window();
+    close_for_good(g);
     return true;
+}
+
+std::string close_window_for_signal(Game& g) {
+    if (g.closed) return {};
+    std::string failure;
+    if (wants_save(g)) {
+        try {
+            save_game(g.state, g.tables, g.files());
+        } catch (const file_error& e) {
+            failure = e.what();
+        }
+    }
+    close_for_good(g);
+    return failure;
 }
 
 } // namespace verusora

@@ -29,6 +29,39 @@ std::function<void()>* handler_for(Control& c, Event e) {
     return nullptr;
 }
 
+// Told after the handler, so that the boxes it answered come before it in a recording.
+void served(Game& g, Served what, const Control* c, const Window* w = nullptr,
+            const Timer* t = nullptr, int value = 0, const std::string& text = {}) {
+    if (!g.on_served) return;
+    ServedInput s;
+    s.what = what;
+    s.control = c;
+    s.window = w;
+    s.timer = t;
+    s.value = value;
+    s.text = text;
+    g.on_served(s);
+}
+
+// Runs the handler if there is one; false when the input was dropped.
+bool run_if_bound(Game& g, const std::function<void()>& h) {
+    if (!h) return g.handlers_running == 0;
+    return run_handler(g, h);
+}
+
+Served served_as(Event e) {
+    switch (e) {
+    case Event::mouse_move:
+        return Served::move;
+    case Event::mouse_down:
+        return Served::down;
+    case Event::mouse_up:
+        return Served::up;
+    default:
+        return Served::click;
+    }
+}
+
 } // namespace
 
 bool run_handler(Game& g, const std::function<void()>& body) {
@@ -45,13 +78,18 @@ bool run_handler(Game& g, const std::function<void()>& body) {
 bool fire(Game& g, Control& c, Event e) {
     std::function<void()>* h = handler_for(c, e);
     if (!h || !*h) return g.handlers_running == 0;
-    return run_handler(g, *h);
+    if (!run_handler(g, *h)) return false;
+    // A change is told by the entry point that made it.
+    if (e != Event::change) served(g, served_as(e), &c);
+    return true;
 }
 
 bool pick_row(Game& g, Control& list, int row) {
     if (g.handlers_running > 0) return false;
     list.set_item_index(row);
-    return fire(g, list, Event::click);
+    bool delivered = run_if_bound(g, list.on_click);
+    served(g, Served::select, &list, nullptr, nullptr, row);
+    return delivered;
 }
 
 bool edit_text(Game& g, Control& edit, const std::string& text) {
@@ -60,39 +98,48 @@ bool edit_text(Game& g, Control& edit, const std::string& text) {
     if (edit.max_length > 0 && sjis_length(cut) > static_cast<std::size_t>(edit.max_length))
         cut = sjis_prefix(cut, edit.max_length);
     edit.set_caption(cut);
-    return fire(g, edit, Event::change);
+    bool delivered = fire(g, edit, Event::change);
+    served(g, Served::type, &edit, nullptr, nullptr, 0, text);
+    return delivered;
 }
 
 bool slide_track(Game& g, Control& bar, int pos) {
     if (g.handlers_running > 0) return false;
     int before = bar.track_pos;
     bar.set_track_pos(pos);
-    if (bar.track_pos == before) return true;
-    return fire(g, bar, Event::change);
+    bool delivered = bar.track_pos == before || fire(g, bar, Event::change);
+    served(g, Served::slide, &bar, nullptr, nullptr, pos);
+    return delivered;
 }
 
 bool move_over_window(Game& g, Window& w) {
     if (!w.on_mouse_move) return g.handlers_running == 0;
-    return run_handler(g, w.on_mouse_move);
+    if (!run_handler(g, w.on_mouse_move)) return false;
+    served(g, Served::move, nullptr, &w);
+    return true;
 }
 
 bool tick(Game& g, Timer& t) {
     if (!t.on_timer) return g.handlers_running == 0;
-    return run_handler(g, t.on_timer);
+    if (!run_handler(g, t.on_timer)) return false;
+    served(g, Served::tick, nullptr, nullptr, &t);
+    return true;
 }
 
 bool request_close(Game& g) {
     bool closed = false;
-    run_handler(g, [&] { closed = close_window(g); });
+    if (run_handler(g, [&] { closed = close_window(g); }))
+        served(g, Served::close, nullptr, &g.form);
     return closed;
 }
 
 bool request_close_story(Game& g) {
     bool closed = false;
-    run_handler(g, [&] {
+    bool ran = run_handler(g, [&] {
         closed = close_window(g);
         if (closed) g.form2.set_visible(false);
     });
+    if (ran) served(g, Served::close, nullptr, &g.form2);
     return closed;
 }
 

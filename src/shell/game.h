@@ -5,12 +5,15 @@
 #include "shell/form/main_form.h"
 #include "shell/form/story_form.h"
 #include "shell/platform.h"
+#include "shell/served.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/story_script.h"
 #include "state/tables.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +27,9 @@ struct Game {
 
     Platform& platform;
     std::filesystem::path game_dir;
+    // The folder of the player's save and score report; empty: the game folder's own layout
+    // (a portable game, the scenario driver).
+    std::filesystem::path data_dir;
     GameState state;
     Tables tables;
     Random random;
@@ -36,11 +42,16 @@ struct Game {
     std::string music_file;   // what the player plays now; empty when stopped
     int typing_counter = 0;   // the message line's position, 0 between messages
     bool closed = false;      // the main window has closed for good
+    // Told of every input and tick the core served (set while a game is recorded).
+    std::function<void(const ServedInput&)> on_served;
 
     std::filesystem::path dat_path(const std::string& file) const {
         return game_dir / "dat" / file;
     }
     std::filesystem::path cg_path(const std::string& file) const { return game_dir / "cg" / file; }
+    GameFiles files() const {
+        return data_dir.empty() ? GameFiles(game_dir) : GameFiles(game_dir, data_dir);
+    }
 };
 
 } // namespace verusora

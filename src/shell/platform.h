@@ -33,8 +33,10 @@ class Platform {
     virtual void stop_music() = 0;
 
     virtual bool confirm(const std::string& text) = 0; // Yes/No box: true for Yes
-    virtual void alert(const std::string& text) = 0;   // plain message box
-    virtual void error(const std::string& text) = 0;   // error message box
+    // The same box with No as its default button, for a question whose Yes loses something.
+    virtual bool confirm_default_no(const std::string& text) { return confirm(text); }
+    virtual void alert(const std::string& text) = 0; // plain message box
+    virtual void error(const std::string& text) = 0; // error message box
 
     virtual Date today() = 0;
     // Writes text into a picture's pixels at x, y (top left of the text) in the font.

@@ -78,7 +78,7 @@ void copy_figure_tiles(MainForm& f) {
 void create_main_window(Game& g) {
     MainForm& f = g.form;
     try {
-        load_game(g.state, g.tables, g.game_dir, g.random);
+        load_game(g.state, g.tables, g.files(), g.random);
     } catch (const file_error& e) {
         g.platform.error(e.what());
         return;
@@ -97,6 +97,7 @@ void create_main_window(Game& g) {
     ++f.version;
     play_music(g, "claping.mid");
     f.point_add_l.set_caption("");
+    f.save_path_l.set_caption("セーブファイル：" + g.files().save.string());
     g.state.extra_enemy_rate = 30;
 }
 

@@ -17,8 +17,8 @@ void load_tables(Tables& t, const std::filesystem::path& dat_dir) {
     for (const TableLayout& layout : table_layouts()) load_table(t, layout, dat_dir);
 }
 
-void load_game(GameState& s, Tables& t, const std::filesystem::path& game_dir, Random& random) {
-    std::filesystem::path save = save_file_path(game_dir);
+void load_game(GameState& s, Tables& t, const GameFiles& files, Random& random) {
+    const std::filesystem::path& save = files.save;
     std::error_code ec;
     if (!std::filesystem::exists(save, ec) && !ec) {
         new_game_record(s, random);
@@ -26,7 +26,7 @@ void load_game(GameState& s, Tables& t, const std::filesystem::path& game_dir, R
         TextReader in(save);
         read_save_record(s, in);
     }
-    load_tables(t, game_dir / "dat");
+    load_tables(t, files.dat_dir());
 }
 
 } // namespace verusora

@@ -2,6 +2,7 @@
 // Loading: the save file first, then the twelve data tables in their order.
 
 #include "state/file_error.h"
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/tables.h"
@@ -17,6 +18,6 @@ void load_table(Tables& t, const TableLayout& layout, const std::filesystem::pat
 
 // The save file, then the tables. A save file that does not exist yet is a new game
 // (new_game_record); a damaged one throws, leaving the tables unread.
-void load_game(GameState& s, Tables& t, const std::filesystem::path& game_dir, Random& random);
+void load_game(GameState& s, Tables& t, const GameFiles& files, Random& random);
 
 } // namespace verusora

@@ -27,9 +27,9 @@ void write_save_file(GameState& s, const std::filesystem::path& file,
     write_file_atomically(file, save_record_bytes(s), before_commit);
 }
 
-void save_game(GameState& s, const Tables& t, const std::filesystem::path& game_dir) {
-    write_save_file(s, save_file_path(game_dir));
-    write_score_report(s, t, game_dir);
+void save_game(GameState& s, const Tables& t, const GameFiles& files) {
+    write_save_file(s, files.save);
+    write_score_report(s, t, files.report);
 }
 
 void new_game_record(GameState& s, Random& random) {

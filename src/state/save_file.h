@@ -1,6 +1,7 @@
 #pragma once
 // The one saved game, dat/10.wav: 3319 lines, one value per line, in save order.
 
+#include "state/game_files.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "state/tables.h"
@@ -21,9 +22,9 @@ std::string save_record_bytes(GameState& s);
 void write_save_file(GameState& s, const std::filesystem::path& file,
                      const std::function<void()>& before_commit = {});
 
-// The save file, then the score report beside the game. Throws file_error; when the save
-// file fails the report is not written.
-void save_game(GameState& s, const Tables& t, const std::filesystem::path& game_dir);
+// The save file, then the score report. Throws file_error; when the save file fails the
+// report is not written.
+void save_game(GameState& s, const Tables& t, const GameFiles& files);
 
 // The new-game values (the reset) with the hero's HP and MP full: what a first start with no
 // save file plays from, and what the shipped dat/10.wav holds.

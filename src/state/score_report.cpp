@@ -113,10 +113,10 @@ std::vector<std::string> score_report_lines(GameState& s, const Tables& t) {
     };
 }
 
-void write_score_report(GameState& s, const Tables& t, const std::filesystem::path& game_dir) {
+void write_score_report(GameState& s, const Tables& t, const std::filesystem::path& file) {
     TextWriter out;
     for (const std::string& line : score_report_lines(s, t)) out.write_line(line);
-    write_file_atomically(game_dir / "投稿用.txt", out.bytes());
+    write_file_atomically(file, out.bytes());
 }
 
 } // namespace verusora

@@ -18,6 +18,6 @@ std::string spirit_effect_shown(const Tables& t, int32_t effect);
 
 // The eight lines (UTF-8). Marks every owned item as seen first, as the item list does.
 std::vector<std::string> score_report_lines(GameState& s, const Tables& t);
-void write_score_report(GameState& s, const Tables& t, const std::filesystem::path& game_dir);
+void write_score_report(GameState& s, const Tables& t, const std::filesystem::path& file);
 
 } // namespace verusora

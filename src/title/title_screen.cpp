@@ -13,7 +13,7 @@ void continue_game(Game& g) {
     play_sound(g, "1.wav");
     play_music(g, "not");
     // A failing load ends the command here: the title stays and the error box tells why.
-    load_game(g.state, g.tables, g.game_dir, g.random);
+    load_game(g.state, g.tables, g.files(), g.random);
     g.form.start_box.hide();
     g.form.map_box.show();
 }
@@ -28,7 +28,7 @@ void new_game(Game& g) {
 
 void abort_new_game(Game& g) {
     g.form.name_box.hide();
-    load_game(g.state, g.tables, g.game_dir, g.random);
+    load_game(g.state, g.tables, g.files(), g.random);
 }
 
 void bind_title_handlers(Game& g) {

@@ -172,6 +172,19 @@ TEST(MediaAssets, EveryPictureIsDrawnAndNoTwoAreAlike) {
     }
 }
 
+// The hicolor tree the window and the desktop entry take the icon from: a PNG of each size.
+TEST(MediaAssets, TheIconIsAPngOfEverySize) {
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const std::string n = std::to_string(size);
+        const auto png = read_file(game_dir + "/icons/" + n + "x" + n + "/apps/verusora.png");
+        SCOPED_TRACE(n);
+        ASSERT_GT(png.size(), 33u);
+        EXPECT_EQ(be(png, 0, 4), 0x89504E47u); // \x89PNG
+        EXPECT_EQ(be(png, 16, 4), static_cast<uint32_t>(size));
+        EXPECT_EQ(be(png, 20, 4), static_cast<uint32_t>(size));
+    }
+}
+
 TEST(MediaAssets, EverySoundIsA16BitPcmWave) {
     for (const auto& s : sounds) EXPECT_EQ(wav_problem(game_dir + "/dat/" + s), "") << s;
 }

@@ -1,6 +1,7 @@
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
 #include "qt_app.h"
+#include "script/platform_tap.h"
 #include "shell/start_up.h"
 
 #include <QApplication>
@@ -70,6 +71,26 @@ TEST_F(DesktopPlatform, ConfirmAnswersWithTheButtonPressed) {
         });
         EXPECT_EQ(platform.confirm("「リリア」：\rいいですか？"), expected) << label;
     }
+}
+
+// Enter on the box takes its default: Yes for a plain question, No where Yes loses something;
+// through the recording's tap too, as the game runs it.
+TEST_F(DesktopPlatform, EnterTakesTheDefaultAnswer) {
+    script::PlatformTap tap(platform);
+    std::vector<bool> told;
+    tap.answered = [&](bool yes) { told.push_back(yes); };
+    for (bool default_no : {false, true}) {
+        QTimer::singleShot(50, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->windowTitle(), QStringLiteral("ヴェル・ソラ・Ｍ"));
+            box->defaultButton()->click();
+        });
+        bool yes =
+            default_no ? tap.confirm_default_no("終了しますか？") : tap.confirm("終了しますか？");
+        EXPECT_EQ(yes, !default_no);
+    }
+    EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
 TEST_F(DesktopPlatform, DrawTextPaintsThePictureInTheFontColour) {

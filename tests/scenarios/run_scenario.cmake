@@ -1,6 +1,6 @@
 # Runs one scenario script on a fresh copy of the built game folder and checks the driver's
 # exit status and, when given, what it printed.
-#   -DDRIVER= -DGAME_DIR= -DWORK_DIR= -DSCRIPT=
+#   -DDRIVER= -DGAME_DIR= -DNEW_GAME_SAVE= -DWORK_DIR= -DSCRIPT=
 #   [-DEXIT=0] [-DSTDOUT_MATCH=regex] [-DSTDERR_MATCH=regex] [-DREMOVE=relative path]
 #   [-DSHOTS=ON: pictures go to shots/ in the work folder]
 if(NOT DEFINED EXIT OR EXIT STREQUAL "")
@@ -10,6 +10,8 @@ endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 file(COPY ${GAME_DIR}/dat ${GAME_DIR}/cg DESTINATION ${WORK_DIR})
+# The game folder's dat/10.wav may be someone's portable save: start from the shipped record.
+file(COPY_FILE ${NEW_GAME_SAVE} ${WORK_DIR}/dat/10.wav)
 if(REMOVE)
   file(REMOVE ${WORK_DIR}/${REMOVE})
 endif()

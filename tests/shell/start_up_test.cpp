@@ -78,3 +78,11 @@ TEST(Events, ClosingOnTheTitleSavesNothingElsewhereSaves) {
     EXPECT_EQ(fx.platform.boxes.back(), "ＡＵＴＯセーブ完了\r\rまたね★");
     std::filesystem::remove_all(g.game_dir);
 }
+
+TEST(StartUp, HelpPanelNamesTheSaveFile) {
+    test::GameFixture fx;
+    Game& g = *fx.game;
+    g.data_dir = "/nonexistent/verusora";
+    start_up(g);
+    EXPECT_EQ(g.form.save_path_l.caption, "セーブファイル：/nonexistent/verusora/10.wav");
+}

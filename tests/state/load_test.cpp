@@ -119,7 +119,7 @@ TEST(LoadGame, ShippedGameFolderLoads) {
     GameState s;
     Tables t;
     Random random(1);
-    load_game(s, t, GAME_DIR, random);
+    load_game(s, t, std::filesystem::path(GAME_DIR), random);
     EXPECT_EQ(s.hero_name, "リリア・シシ");
     EXPECT_EQ(s.spirit_name, "ヘビの子");
     EXPECT_EQ(s.hero_hp, s.hero_max_hp);

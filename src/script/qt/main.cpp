@@ -1,7 +1,10 @@
-// verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario script against the
-// game without a display; standard input when SCRIPT is absent.
+// verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario
+// script against the game without a display; standard input when SCRIPT is absent. --replay
+// FILE plays a recorded game back and compares its end with the recorded state.
 #include "qt/shot.h"
 #include "script/driver.h"
+#include "script/replay.h"
+#include "state/game_files.h"
 
 #include <fstream>
 #include <iostream>
@@ -13,7 +16,10 @@ namespace {
 
 int usage(const std::string& why) {
     std::cerr << "verusora-script: " << why << "\n"
-              << "usage: verusora-script [--game-dir DIR] [--shots DIR] [SCRIPT]\n";
+              << "usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]\n"
+              << "       verusora-script [--game-dir DIR] --replay RECORDING\n"
+              << "  --data-dir DIR: the save and score report in DIR (seeded from the game\n"
+              << "                  folder's dat/10.wav) instead of the game folder\n";
     return 2;
 }
 
@@ -28,19 +34,31 @@ std::filesystem::path own_folder() {
 
 int main(int argc, char** argv) {
     verusora::script::Options options;
-    options.game_dir = own_folder();
+    options.game_dir = verusora::game_folder_of(own_folder());
     options.shot_hook = verusora::save_window_png;
-    std::string script_file;
+    std::string script_file, recording;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--game-dir" || a == "--shots") {
+        if (a == "--game-dir" || a == "--data-dir" || a == "--shots") {
             if (i + 1 == argc) return usage(a + " needs a folder");
-            (a == "--game-dir" ? options.game_dir : options.shots_dir) = argv[++i];
+            (a == "--game-dir"   ? options.game_dir
+             : a == "--data-dir" ? options.data_dir
+                                 : options.shots_dir) = argv[++i];
+        } else if (a == "--replay") {
+            if (i + 1 == argc) return usage(a + " needs a recording");
+            recording = argv[++i];
         } else if (a.starts_with("--") || !script_file.empty()) {
             return usage("unexpected argument " + a);
         } else {
             script_file = a;
         }
+    }
+
+    if (!recording.empty()) {
+        if (!script_file.empty()) return usage("a replay takes no script");
+        if (!options.data_dir.empty())
+            return usage("a replay plays on a scratch folder of its own");
+        return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
     }
 
     std::string text;

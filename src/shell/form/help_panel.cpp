@@ -41,6 +41,8 @@ void define_help_controls(MainForm& f) {
     DEF(BitBtn5, Kind::bitmap_button, &box, 292, 346, 56, 25, "OFF");
     DEF(Button47, Kind::button, &box, 464, 346, 120, 25, "ｲﾝﾀｰﾈｯﾄ･ﾗﾝｷﾝｸﾞ");
     DEF(BitBtn2, Kind::bitmap_button, &box, 592, 346, 100, 25, "とじる");
+    DEF(save_path_l, Kind::label, &box, 216, 374, 484, 14).font = {"ＭＳ Ｐゴシック", 12, false,
+                                                                   0xC0C0C0};
 
     Control& rank = DEF(rank_box, Kind::panel, &box, 176, 128, 525, 257);
     rank.visible = false;

@@ -13,6 +13,7 @@ struct HelpControls {
     std::array<Control, 9> help_heading, help_text;
     Control sp_head_l, sp_fast_l, sp_slow_l, e_sp_l, sp_l_l;
     Control bgm_head_l, BitBtn10, BitBtn5, Button47, BitBtn2;
+    Control save_path_l; // where the save file is, one line at the panel's foot
     Control rank_box, rank_Cg, Button48, rank_site_e, rank_mail_e;
     std::array<Control, 5> rank_heading;
     std::array<Control, 3> rank_text;

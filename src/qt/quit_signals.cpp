@@ -1,0 +1,79 @@
+#include "qt/quit_signals.h"
+
+#include "qt/game_view.h"
+#include "shell/close.h"
+#include "shell/game.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <SDL_hints.h>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace verusora {
+namespace {
+
+sigset_t quit_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, s);
+    return set;
+}
+
+} // namespace
+
+void block_quit_signals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sigset_t set = quit_set();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
+void unblock_quit_signals() {
+    sigset_t set = quit_set();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+}
+
+QuitSignals::QuitSignals(Game& g, GameView& view) : g_(g), view_(view) {
+    sigset_t set = quit_set();
+    fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd_ < 0) {
+        std::perror("verusora: signalfd");
+        return;
+    }
+    notifier_ = std::make_unique<QSocketNotifier>(fd_, QSocketNotifier::Read);
+    connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { read_signal(); });
+    retry_.setInterval(20);
+    connect(&retry_, &QTimer::timeout, this, [this] { serve(); });
+}
+
+QuitSignals::~QuitSignals() {
+    notifier_.reset();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void QuitSignals::read_signal() {
+    signalfd_siginfo info;
+    bool any = false;
+    while (::read(fd_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) any = true;
+    if (any) serve();
+}
+
+void QuitSignals::serve() {
+    // Inside a handler (its waits and boxes run nested event loops) the rules are mid-way:
+    // the quit waits until the handler has returned.
+    if (g_.handlers_running > 0 || view_.blocked()) {
+        if (!retry_.isActive()) retry_.start();
+        return;
+    }
+    retry_.stop();
+    const std::string failure = close_window_for_signal(g_);
+    view_.close_all();
+    if (!failure.empty()) std::fprintf(stderr, "verusora: not saved: %s\n", failure.c_str());
+    QCoreApplication::exit(failure.empty() ? 0 : 1);
+}
+
+} // namespace verusora

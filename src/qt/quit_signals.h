@@ -1,0 +1,41 @@
+#pragma once
+// SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C, timeout, a desktop logout) end the game the way
+// closing its window does: the auto-save, without the goodbye box. They are read from a
+// signalfd in the Qt event loop; one that arrives while a handler runs waits for its end.
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QSocketNotifier;
+
+namespace verusora {
+
+struct Game;
+class GameView;
+
+// Blocks the three signals so that only the signalfd sees them, and tells SDL to install no
+// handlers of its own. Call first in main(), before any thread starts: threads inherit the mask.
+void block_quit_signals();
+// Gives the three signals back their default (the process ends), for a game that stops before
+// it plays and has nothing to save.
+void unblock_quit_signals();
+
+class QuitSignals : public QObject {
+  public:
+    QuitSignals(Game& g, GameView& view);
+    ~QuitSignals() override;
+
+  private:
+    void read_signal();
+    void serve();
+
+    Game& g_;
+    GameView& view_;
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    QTimer retry_; // while a handler runs
+};
+
+} // namespace verusora

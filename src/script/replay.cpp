@@ -1,0 +1,136 @@
+#include "script/replay.h"
+
+#include "script/data_digest.h"
+#include "script/dump.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace verusora::script {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Recording {
+    std::string script;
+    fs::path save, dump; // save empty: the game started with no save file
+    bool has_save = false;
+    std::vector<DataDigest> data;
+};
+
+std::string read_all(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + file.string());
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+Recording read_recording(const fs::path& file) {
+    Recording r;
+    r.script = read_all(file);
+    std::istringstream lines(r.script);
+    for (std::string l; std::getline(lines, l);) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        if (l.starts_with("# save ")) {
+            r.has_save = true;
+            if (l.substr(7) != "none") r.save = file.parent_path() / l.substr(7);
+        } else if (l.starts_with("# dump "))
+            r.dump = file.parent_path() / l.substr(7);
+        else if (l.starts_with("# data ")) {
+            std::istringstream words(l.substr(7));
+            DataDigest d;
+            words >> d.file >> d.hex;
+            r.data.push_back(d);
+        }
+    }
+    if (!r.has_save || r.data.empty())
+        throw std::runtime_error(file.string() + " is not a recording (no save or data lines)");
+    return r;
+}
+
+// A folder of its own, removed when the replay ends.
+struct Scratch {
+    Scratch() {
+        std::string pattern = (fs::temp_directory_path() / "verusora-replay-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+        dir = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path dir;
+};
+
+void lay_out(const fs::path& game_dir, const fs::path& save, const fs::path& scratch) {
+    for (const char* sub : {"dat", "cg"})
+        fs::copy(game_dir / sub, scratch / sub, fs::copy_options::recursive);
+    if (save.empty())
+        fs::remove(scratch / "dat" / "10.wav");
+    else
+        fs::copy_file(save, scratch / "dat" / "10.wav", fs::copy_options::overwrite_existing);
+}
+
+} // namespace
+
+std::string dump_difference(const std::string& recorded, const std::string& replayed) {
+    std::istringstream a(recorded), b(replayed);
+    std::string la, lb;
+    while (true) {
+        bool more_a = static_cast<bool>(std::getline(a, la));
+        bool more_b = static_cast<bool>(std::getline(b, lb));
+        if (!more_a && !more_b) return {};
+        if (!more_a) la = "(nothing)";
+        if (!more_b) lb = "(nothing)";
+        if (la != lb || !more_a || !more_b) return "recorded: " + la + " / replayed: " + lb;
+    }
+}
+
+int replay(const fs::path& recording, Options options, std::ostream& out, std::ostream& log) {
+    Recording r;
+    try {
+        r = read_recording(recording);
+    } catch (const std::exception& e) {
+        log << "verusora-script: " << e.what() << '\n';
+        return 2;
+    }
+    std::string diff = digest_difference(r.data, data_digest(options.game_dir));
+    if (!diff.empty()) {
+        log << "verusora-script: the game folder's data differ from the recording's: " << diff
+            << '\n';
+        return 2;
+    }
+    int status = 0;
+    std::string replayed;
+    try {
+        Scratch scratch;
+        lay_out(options.game_dir, r.save, scratch.dir);
+        options.game_dir = scratch.dir;
+        options.replaying = true;
+        Driver driver(std::move(options), out, log);
+        status = driver.run(r.script);
+        std::ostringstream state;
+        dump(driver.game(), state);
+        replayed = state.str();
+    } catch (const std::exception& e) {
+        log << "verusora-script: " << e.what() << '\n';
+        return 2;
+    }
+    if (status != 0) return status;
+    if (r.dump.empty() || !fs::exists(r.dump)) {
+        out << "replay: played to the end; the recording has no final state to compare\n";
+        return 0;
+    }
+    std::string difference = dump_difference(read_all(r.dump), replayed);
+    if (!difference.empty()) {
+        out << "replay: the state differs from the recording: " << difference << '\n';
+        return 1;
+    }
+    out << "replay: the state matches the recording\n";
+    return 0;
+}
+
+} // namespace verusora::script

@@ -1,0 +1,222 @@
+// The game's life as a process: quit signals on the map, a signal during a handler, and the
+// real executable's first start and SIGTERM. Each game runs in a child process with its own
+// scratch home.
+#include "process_fixture.h"
+
+#include "qt/app_setup.h"
+#include "qt/game_view.h"
+#include "qt/qt_platform.h"
+#include "qt/quit_signals.h"
+#include "shell/events.h"
+#include "shell/start_up.h"
+#include "state/text_file.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <poll.h>
+#include <spawn.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace verusora {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path game_dir = GAME_DIR;
+
+// The desktop game as main() builds it, on the map with 4321 in the purse. Once the event
+// loop runs it writes a byte to `ready_fd`; with `busy`, a handler then sleeps 400 ms and only
+// then sets the purse to 777.
+[[noreturn]] void child_game(const fs::path& data_dir, int ready_fd, bool busy) {
+    block_quit_signals();
+    static int argc = 1;
+    static char name[] = "verusora";
+    static char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    set_up_application(game_dir);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QtPlatform platform(true);
+    Game g(platform, game_dir, 1);
+    g.data_dir = data_dir;
+    seed_save(g.files());
+    GameView view(g, true);
+    platform.attach(g, view);
+    QuitSignals quit(g, view);
+    start_up(g);
+    fire(g, g.form.Button39, Event::click);
+    g.state.money = 4321;
+    view.sync();
+    QTimer::singleShot(0, [&] {
+        (void)::write(ready_fd, "r", 1);
+        if (busy)
+            run_handler(g, [&] {
+                g.platform.sleep(400);
+                g.state.money = 777;
+            });
+    });
+    std::fflush(nullptr);
+    _exit(QApplication::exec());
+}
+
+struct ChildRun {
+    std::optional<int> status;
+    double seconds = 0; // from the signal to the end
+};
+
+ChildRun signal_child_game(const fs::path& data_dir, int sig, bool busy) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        child_game(data_dir, fds[1], busy);
+    }
+    close(fds[1]);
+    char c = 0;
+    bool ready = read(fds[0], &c, 1) == 1;
+    close(fds[0]);
+    if (!ready) return {test::wait_for_exit(pid, 1), 0};
+    auto t0 = std::chrono::steady_clock::now();
+    kill(pid, sig);
+    ChildRun r;
+    r.status = test::wait_for_exit(pid, 20);
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    return r;
+}
+
+class QuitSignal : public ::testing::TestWithParam<int> {};
+
+// A goodbye box would wait for a click that never comes: the child would not end.
+TEST_P(QuitSignal, OnTheMapAutoSavesAndExitsWithoutABox) {
+    test::ScratchHome home;
+    ChildRun r = signal_child_game(home.data() / "verusora", GetParam(), false);
+    ASSERT_TRUE(r.status) << "still running after the signal";
+    EXPECT_EQ(*r.status, 0);
+    EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "4321");
+    EXPECT_TRUE(fs::exists(home.data() / "verusora" / "投稿用.txt"));
+    std::printf("signal %d: ended %.3f s after it\n", GetParam(), r.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
+TEST(QuitSignalDuringAHandler, WaitsForTheHandlerToReturn) {
+    test::ScratchHome home;
+    ChildRun r = signal_child_game(home.data() / "verusora", SIGTERM, true);
+    ASSERT_TRUE(r.status);
+    EXPECT_EQ(*r.status, 0);
+    EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "777");
+}
+
+// The built executable (or the one in `folder`), its standard error into `err_fd` when given.
+pid_t spawn_game(int err_fd = -1, const fs::path& folder = game_dir, const char* arg = nullptr) {
+    const std::string exe = (folder / "verusora").string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(arg), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (err_fd >= 0) posix_spawn_file_actions_adddup2(&actions, err_fd, 2);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
+// Reads the pipe until `text` has come, the pipe ends, or `seconds` pass.
+bool wait_for_output(int fd, const std::string& text, double seconds) {
+    std::string seen;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (seen.find(text) == std::string::npos) {
+        pollfd p{fd, POLLIN, 0};
+        if (std::chrono::steady_clock::now() > end || poll(&p, 1, 50) < 0) return false;
+        if (!(p.revents & (POLLIN | POLLHUP))) continue;
+        char buf[512];
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0) return false;
+        seen.append(buf, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Starts the executable and waits till it has seeded the data folder and taken the lock. The
+// signals are blocked from main()'s first line, so one sent before the event loop runs waits
+// for it.
+pid_t start_game(const fs::path& data) {
+    pid_t pid = spawn_game();
+    if (pid > 0 && !test::wait_for_file(data / "verusora.lock", 60)) {
+        test::wait_for_exit(pid, 0);
+        return -1;
+    }
+    return pid;
+}
+
+// The first start seeds the data folder from the shipped record and takes the lock; SIGTERM
+// on the title ends it, saving nothing, the lock gone.
+TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
+    test::ScratchHome home;
+    const fs::path data = home.data() / "verusora";
+    pid_t pid = start_game(data);
+    ASSERT_GT(pid, 0);
+    kill(pid, SIGTERM);
+    std::optional<int> status = test::wait_for_exit(pid, 20);
+    ASSERT_TRUE(status) << "still running after SIGTERM";
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(read_file_bytes(data / "10.wav"), read_file_bytes(game_dir / "dat" / "10.wav"));
+    EXPECT_FALSE(fs::exists(data / "verusora.lock"));
+    EXPECT_FALSE(fs::exists(data / "投稿用.txt"));
+}
+
+// A portable game keeps its lock (and save) in its own dat/ and leaves the data folder alone,
+// whether a `portable` file or --portable says so.
+TEST(GameExecutable, PortableGamePlaysInItsOwnFolder) {
+    test::ScratchHome home;
+    const fs::path game = home.path() / "game";
+    fs::create_directories(game);
+    fs::copy(game_dir / "dat", game / "dat", fs::copy_options::recursive);
+    fs::copy(game_dir / "cg", game / "cg", fs::copy_options::recursive);
+    fs::copy_file(game_dir / "verusora", game / "verusora");
+    for (bool by_file : {true, false}) {
+        SCOPED_TRACE(by_file ? "portable file" : "--portable");
+        if (by_file)
+            std::ofstream(game / "portable").put('\n');
+        else
+            fs::remove(game / "portable");
+        pid_t pid = spawn_game(-1, game, by_file ? nullptr : "--portable");
+        ASSERT_GT(pid, 0);
+        ASSERT_TRUE(test::wait_for_file(game / "dat" / "verusora.lock", 60));
+        kill(pid, SIGTERM);
+        EXPECT_EQ(test::wait_for_exit(pid, 20), 0);
+        EXPECT_FALSE(fs::exists(home.data() / "verusora"));
+    }
+}
+
+// A second start on the same save stops at its box before it plays: a signal then ends it
+// outright, where a game that played would have closed with status 0.
+TEST(GameExecutable, ASecondStartOnTheSameSaveStopsAtItsBox) {
+    test::ScratchHome home;
+    const fs::path data = home.data() / "verusora";
+    pid_t first = start_game(data);
+    ASSERT_GT(first, 0);
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    pid_t second = spawn_game(err[1]);
+    close(err[1]);
+    ASSERT_GT(second, 0);
+    bool told = wait_for_output(err[0], "another game plays on the save", 60);
+    close(err[0]);
+    kill(second, SIGTERM);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(test::wait_for_exit(second, 20), 128 + SIGTERM);
+    EXPECT_TRUE(fs::exists(data / "verusora.lock"));
+    kill(first, SIGTERM);
+    EXPECT_EQ(test::wait_for_exit(first, 20), 0);
+}
+
+} // namespace
+} // namespace verusora

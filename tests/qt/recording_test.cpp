@@ -1,0 +1,113 @@
+// A real game in the offscreen view, played with synthetic clicks while the Qt timers tick,
+// recorded, and played back by the driver to the very same state.
+#include "qt/control_view.h"
+#include "qt/game_view.h"
+#include "qt_app.h"
+#include "script/game_recording.h"
+#include "script/replay.h"
+#include "shell/start_up.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <unistd.h>
+
+namespace verusora {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RecordedGame : public ::testing::Test {
+  protected:
+    RecordedGame()
+        : root(fs::temp_directory_path() / ("verusora-qt-recording-" + std::to_string(getpid()))),
+          tap(platform), g(tap, root / "game", 90210) {
+        test::qt_app();
+        fs::remove_all(root);
+        fs::create_directories(root / "game");
+        for (const char* sub : {"dat", "cg"})
+            fs::copy(fs::path(GAME_DIR) / sub, root / "game" / sub, fs::copy_options::recursive);
+        recording = std::make_unique<script::GameRecording>(
+            g, tap, root / "recordings" / "game.vs", root / "game" / "dat" / "10.wav", 90210);
+        view = std::make_unique<GameView>(g, true);
+        start_up(g);
+        view->sync();
+    }
+    ~RecordedGame() override {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // The player clicks the control where it shows, then the loop runs a little, timers too.
+    void click(Control& c) {
+        ASSERT_TRUE(showing(c)) << c.name;
+        QWidget* w = view->main_window().view_of(c)->widget();
+        QTest::mouseMove(w);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTest::qWait(15);
+    }
+    Control* first_enemy() {
+        for (Control* e : {&g.form.e1, &g.form.e2, &g.form.e3, &g.form.e4})
+            if (showing(*e)) return e;
+        return nullptr;
+    }
+    // Walks until a battle has been won and the dungeon shows again.
+    void win_a_battle() {
+        bool fought = false;
+        for (int step = 0; step < 400; ++step) {
+            if (showing(g.form.w1_b)) {
+                fought = true;
+                click(g.form.w1_b);
+                click(g.form.w1);
+                if (Control* e = first_enemy()) click(*e);
+            } else if (showing(g.form.Button27)) {
+                if (fought) return;
+                click(g.form.Button27);
+            } else {
+                QTest::qWait(15);
+            }
+            ASSERT_GT(g.state.hero_hp, 0) << "the hero fell";
+        }
+        FAIL() << "no battle won in 400 steps";
+    }
+
+    fs::path root;
+    test::QuietPlatform platform; // boxes say yes, waits return at once
+    script::PlatformTap tap;
+    Game g;
+    std::unique_ptr<script::GameRecording> recording;
+    std::unique_ptr<GameView> view;
+};
+
+TEST_F(RecordedGame, ThePlaybackOfARealGameEndsInItsState) {
+    click(g.form.Button1);  // a new game
+    click(g.form.Button65); // the default name
+    click(g.form.Button63); // OK
+    ASSERT_TRUE(showing(g.form.map2));
+    click(g.form.map2); // the first dungeon
+    win_a_battle();
+    for (int km = 0; km < 60 && showing(g.form.Button16); ++km)
+        click(g.form.Button16); // back to the map, a kilometre a click
+    QTest::qWait(50);
+    click(g.form.Button14); // the shops
+    click(g.form.Button19); // the inn
+    click(g.form.Button26); // a night in the small room
+    click(g.form.Button20);
+    click(g.form.Button15);
+    ASSERT_TRUE(view->main_window().widget()->close());
+    ASSERT_TRUE(g.closed);
+    recording->finish();
+
+    script::Options options;
+    options.game_dir = root / "game";
+    std::ostringstream out, log;
+    EXPECT_EQ(script::replay(root / "recordings" / "game.vs", options, out, log), 0)
+        << out.str() << log.str();
+    EXPECT_NE(out.str().find("replay: the state matches the recording"), std::string::npos)
+        << out.str();
+}
+
+} // namespace
+} // namespace verusora
