@@ -56,10 +56,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Beside the player's data: the data folder, or the game folder of a portable game.
-    const std::filesystem::path recordings =
-        (game.data_dir.empty() ? game_dir : game.data_dir) / "recordings";
-    auto recording = verusora::start_recording(game, tap, QCoreApplication::arguments(), recordings,
-                                               game.files().save, seed);
+    auto recording = verusora::start_recording(game, tap, QCoreApplication::arguments(),
+                                               game.files().recordings(), game.files().save, seed);
 
     verusora::GameView view(game, true);
     platform.attach(game, view);

@@ -21,6 +21,10 @@ void PaintedControl::refresh() {
         } else {
             if (image_.width() != pic.width || image_.height() != pic.height)
                 image_ = QImage(pic.width, pic.height, QImage::Format_RGB32);
+            if (image_.isNull()) { // out of memory: show nothing rather than write nowhere
+                update();
+                return;
+            }
             for (int y = 0; y < pic.height; ++y) {
                 auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
                 const uint32_t* src = pic.pixels.data() + static_cast<std::size_t>(y) * pic.width;
@@ -29,6 +33,10 @@ void PaintedControl::refresh() {
             if (control_.transparent) {
                 // The bottom-left pixel's colour is the see-through one.
                 image_ = image_.convertToFormat(QImage::Format_ARGB32);
+                if (image_.isNull()) {
+                    update();
+                    return;
+                }
                 const QRgb key = image_.pixel(0, pic.height - 1);
                 for (int y = 0; y < pic.height; ++y) {
                     auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));

@@ -7,6 +7,8 @@
 #include "qt/sdl_sound.h"
 #include "shell/events.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
@@ -18,6 +20,12 @@
 #include <QTimer>
 
 namespace verusora {
+namespace {
+
+// A wait longer than any of the game's own is a fault, not worth a window frozen for days.
+constexpr int longest_sleep_ms = 10000;
+
+} // namespace
 
 QtPlatform::QtPlatform(bool sound) {
     if (sound) sound_ = std::make_unique<SdlSound>();
@@ -41,7 +49,7 @@ void QtPlatform::sleep(int ms) {
     // Waits that follow each other keep their pace: the time spent painting between two of
     // them comes out of the second, so typing a message takes what its steps add up to.
     const auto base = now - last_wake_ < milliseconds(50) ? last_wake_ : now;
-    const auto wake = base + milliseconds(ms > 0 ? ms : 0);
+    const auto wake = base + milliseconds(std::clamp(ms, 0, longest_sleep_ms));
     last_wake_ = wake;
     if (view_) view_->block(), view_->sync();
     QEventLoop loop;

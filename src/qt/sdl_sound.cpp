@@ -1,5 +1,7 @@
 #include "qt/sdl_sound.h"
 
+#include "state/safe_file.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -8,6 +10,9 @@
 
 namespace verusora {
 namespace {
+
+// Far above any sound or music piece of the game; a FIFO or a device is never opened.
+constexpr std::size_t max_media_file_bytes = 16u << 20;
 
 // SDL_mixer's end-of-music hook takes no argument: the one open mixer is kept here.
 std::atomic<SdlSound*> current{nullptr};
@@ -56,7 +61,8 @@ SdlSound::~SdlSound() {
 void SdlSound::play_wave(int channel, const std::filesystem::path& file) {
     if (!open_) return;
     Mix_Chunk*& chunk = waves_[file];
-    if (!chunk) chunk = Mix_LoadWAV(file.c_str());
+    if (!chunk && is_bounded_regular_file(file, max_media_file_bytes))
+        chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
         waves_.erase(file);
         return;
@@ -75,6 +81,7 @@ void SdlSound::play_music(const std::filesystem::path& file) {
     ++piece_;
     if (!music_possible()) return;
     halt_music();
+    if (!is_bounded_regular_file(file, max_media_file_bytes)) return;
     music_ = Mix_LoadMUS(file.c_str());
     if (music_ && Mix_PlayMusic(music_, 1) != 0) Mix_FreeMusic(music_), music_ = nullptr;
 }

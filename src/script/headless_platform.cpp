@@ -6,7 +6,7 @@
 namespace verusora::script {
 
 unanswered_box::unanswered_box(const std::string& text)
-    : std::runtime_error("a Yes/No box asked " + quote_text(text) + " with no answer queued") {}
+    : harness_error("a Yes/No box asked " + quote_text(text) + " with no answer queued") {}
 
 void HeadlessPlatform::line(const std::string& text) {
     out_ << text << '\n' << std::flush;

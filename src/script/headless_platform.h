@@ -3,6 +3,7 @@
 // of everything the game showed or played, echoed to the driver's output as it happens.
 
 #include "shell/platform.h"
+#include "state/harness_error.h"
 
 #include <cstdint>
 #include <deque>
@@ -15,7 +16,7 @@
 namespace verusora::script {
 
 // A Yes/No box appeared with no answer queued: it fails the line that raised it.
-struct unanswered_box : std::runtime_error {
+struct unanswered_box : harness_error {
     explicit unanswered_box(const std::string& text);
 };
 

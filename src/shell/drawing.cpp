@@ -1,6 +1,8 @@
 #include "shell/drawing.h"
 
 #include "shell/stb_image.h"
+#include "state/file_error.h"
+#include "state/safe_file.h"
 
 #include <algorithm>
 #include <vector>
@@ -8,11 +10,23 @@
 namespace verusora {
 
 bool load_bitmap(const std::filesystem::path& file, Picture& out) {
+    std::string bytes;
+    try {
+        bytes = read_file_bytes(file, max_picture_file_bytes);
+    } catch (const file_error&) {
+        return false; // a missing, odd or oversized file is ignored like any unreadable picture
+    }
+    auto* raw = reinterpret_cast<const unsigned char*>(bytes.data());
+    int len = static_cast<int>(bytes.size());
     int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(file.c_str(), &w, &h, &n, 3);
+    // The header is checked before anything is decoded: it may claim any size.
+    if (!stbi_info_from_memory(raw, len, &w, &h, &n) || w < 1 || h < 1 || w > max_picture_side ||
+        h > max_picture_side)
+        return false;
+    unsigned char* data = stbi_load_from_memory(raw, len, &w, &h, &n, 3);
     if (!data) return false;
     out.resize(w, h);
-    for (int i = 0; i < w * h; ++i)
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i)
         out.pixels[i] =
             uint32_t{data[3 * i]} << 16 | uint32_t{data[3 * i + 1]} << 8 | data[3 * i + 2];
     stbi_image_free(data);

@@ -13,7 +13,12 @@ struct Rect {
     int left, top, right, bottom;
 };
 
-// Reads a BMP; false when the file is missing or unreadable (the picture stays as it was).
+// The largest picture read: far above any of the game's, far below what would exhaust memory.
+inline constexpr int max_picture_side = 4096;
+inline constexpr std::size_t max_picture_file_bytes = 4 * 4096 * 4096 + 4096;
+
+// Reads a BMP; false when the file is missing, unreadable, not a regular file or larger than
+// the limits above (the picture stays as it was).
 bool load_bitmap(const std::filesystem::path& file, Picture& out);
 // Loads cg/<file> into the picture control; false (and nothing changed) on failure.
 bool load_picture(Game& g, Control& c, const std::string& file);

@@ -2,7 +2,10 @@
 
 #include "shell/close.h"
 #include "state/file_error.h"
+#include "state/harness_error.h"
 #include "text/cp932.h"
+
+#include <new>
 
 namespace verusora {
 namespace {
@@ -64,14 +67,26 @@ Served served_as(Event e) {
 
 } // namespace
 
+void run_guarded(Game& g, const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const harness_error&) {
+        throw;
+    } catch (const file_error& e) {
+        g.platform.error(e.what());
+    } catch (const std::bad_alloc&) {
+        g.platform.error("メモリが足りません");
+    } catch (const std::exception& e) {
+        g.platform.error(std::string("内部エラー：") + e.what());
+    } catch (...) {
+        g.platform.error("内部エラー");
+    }
+}
+
 bool run_handler(Game& g, const std::function<void()>& body) {
     if (g.handlers_running > 0 || g.closed) return false;
     HandlerScope scope(g);
-    try {
-        body();
-    } catch (const file_error& e) {
-        g.platform.error(e.what());
-    }
+    run_guarded(g, body);
     return true;
 }
 

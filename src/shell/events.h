@@ -11,8 +11,12 @@ namespace verusora {
 
 enum class Event { click, mouse_move, mouse_down, mouse_up, change };
 
-// Runs the control's handler for the event. Returns false when it was dropped. A file error
-// inside the handler ends it and is shown in the error box.
+// Runs the body, showing any error it throws (a file error, memory running out, anything
+// else) in the error box instead of ending the program. A harness's own error passes through.
+void run_guarded(Game& g, const std::function<void()>& body);
+
+// Runs the control's handler for the event. Returns false when it was dropped. An error
+// inside the handler ends it and is shown in the error box (run_guarded).
 bool fire(Game& g, Control& c, Event e);
 // The user clicks row `row` of a list box: it becomes the selection, then its click handler runs.
 bool pick_row(Game& g, Control& list, int row);

@@ -2,22 +2,37 @@
 
 #include "text/cp932.h"
 
+#include <algorithm>
+
 namespace verusora {
 namespace {
 
+// The slowest pause the text-speed bar sets, with the slow messages' extra: a longer one
+// (an edited save) would hold the input for as long as it says.
+constexpr int64_t longest_pause_ms = 750 + 200;
+
+// The caption grows in place, each step adding only its new bytes: rebuilding the prefix at
+// every step would cost the square of the text's length.
+void show_typed(Control& label, Cp932Typist& typist, std::size_t n) {
+    bool was_empty = label.caption.empty();
+    typist.cut(label.caption, n);
+    if (n > 0 || !was_empty) label.touch();
+}
+
 // Two bytes (one full-width character) a step; the first step shows an empty line.
-void type_out(Game& g, const std::string& text, int step_ms, int pause_ms) {
+void type_out(Game& g, const std::string& text, int step_ms, int64_t pause_ms) {
     g.platform.message_typed(text);
-    std::size_t n = sjis_length(text);
+    Cp932Typist typist(text);
+    std::size_t n = typist.length();
     g.typing_counter = 0;
     while (n + 1 >= 2 * static_cast<std::size_t>(g.typing_counter)) {
-        g.form.moji_l.set_caption(sjis_prefix(text, 2 * g.typing_counter));
+        show_typed(g.form.moji_l, typist, 2 * static_cast<std::size_t>(g.typing_counter));
         ++g.typing_counter;
         g.platform.repaint();
         g.platform.sleep(step_ms);
     }
     g.typing_counter = 0;
-    g.platform.sleep(pause_ms);
+    g.platform.sleep(static_cast<int>(std::clamp<int64_t>(pause_ms, 0, longest_pause_ms)));
 }
 
 } // namespace

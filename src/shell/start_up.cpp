@@ -1,8 +1,10 @@
 #include "shell/start_up.h"
 
 #include "shell/drawing.h"
+#include "shell/events.h"
 #include "shell/sound.h"
 #include "state/load.h"
+#include "state/save_file.h"
 
 #include <initializer_list>
 #include <string>
@@ -77,12 +79,12 @@ void copy_figure_tiles(MainForm& f) {
 
 void create_main_window(Game& g) {
     MainForm& f = g.form;
-    try {
+    bool loaded = false;
+    run_guarded(g, [&] {
         load_game(g.state, g.tables, g.files(), g.random);
-    } catch (const file_error& e) {
-        g.platform.error(e.what());
-        return;
-    }
+        loaded = true;
+    });
+    if (!loaded) return;
     g.state.hero_name.clear();
     g.state.money = 0;
     move_panels(f);
@@ -97,14 +99,20 @@ void create_main_window(Game& g) {
     ++f.version;
     play_music(g, "claping.mid");
     f.point_add_l.set_caption("");
-    f.save_path_l.set_caption("セーブファイル：" + g.files().save.string());
+    // The save and, relative to it, where the recordings of play go: one line of the help.
+    const GameFiles files = g.files();
+    f.save_path_l.set_caption(
+        "セーブ：" + files.save.string() + "（記録：" +
+        files.recordings().lexically_relative(files.save.parent_path()).string() + "/）");
     g.state.extra_enemy_rate = 30;
 }
 
 } // namespace
 
 void start_up(Game& g) {
-    create_main_window(g);
+    remove_stale_save_temps(g.files());
+    // Whatever fails in the creation step ends it with the error box, as a failed load does.
+    run_guarded(g, [&] { create_main_window(g); });
     g.form.set_visible(true);
     // The story window is created hidden, its scene painted black.
     fill_rect(g.form2.map_cg.edit_picture(), {0, 0, 448, 320}, 0x000000);

@@ -146,7 +146,8 @@ void refresh_technique_panel(Game& g) {
 
 void refresh_class_labels(Game& g) {
     GameState& s = g.state;
-    int c = s.current_class;
+    // A code past the class table (only an edited state holds one) shows as no class.
+    int c = s.current_class < class_count ? s.current_class : 0;
     int level = s.class_level(c);
     std::string mark;
     if (c != 0) {

@@ -19,6 +19,8 @@ struct GameFiles {
     std::filesystem::path report;
 
     std::filesystem::path dat_dir() const { return game_dir / "dat"; }
+    // Where the game writes its recordings of play, beside the score report.
+    std::filesystem::path recordings() const { return report.parent_path() / "recordings"; }
     // The new-game record the game folder ships, which a data folder starts from.
     std::filesystem::path shipped_save() const;
 };

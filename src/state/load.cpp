@@ -24,7 +24,15 @@ void load_game(GameState& s, Tables& t, const GameFiles& files, Random& random) 
         new_game_record(s, random);
     } else {
         TextReader in(save);
-        read_save_record(s, in);
+        try {
+            read_save_record(s, in);
+        } catch (const file_error& e) {
+            std::string text = std::string("セーブファイルが壊れています。\r") + e.what();
+            std::filesystem::path backup = save_backup_path(save);
+            if (std::filesystem::exists(backup, ec))
+                text += "\r前回のセーブが残っています：" + backup.string();
+            throw file_error(text);
+        }
     }
     load_tables(t, files.dat_dir());
 }

@@ -17,7 +17,8 @@ void load_tables(Tables& t, const std::filesystem::path& dat_dir);
 void load_table(Tables& t, const TableLayout& layout, const std::filesystem::path& dat_dir);
 
 // The save file, then the tables. A save file that does not exist yet is a new game
-// (new_game_record); a damaged one throws, leaving the tables unread.
+// (new_game_record); a damaged one throws, leaving the tables unread, with an error that names
+// the bad line and the backup of the previous save when there is one.
 void load_game(GameState& s, Tables& t, const GameFiles& files, Random& random);
 
 } // namespace verusora

@@ -2,6 +2,8 @@
 // The game's one random source: random(n) is uniform in 0..n-1, 0 when n <= 1.
 // Tests and scenarios may queue forced results for the draws with n >= 2.
 
+#include "state/harness_error.h"
+
 #include <cstdint>
 #include <deque>
 #include <random>
@@ -11,10 +13,10 @@
 namespace verusora {
 
 // A forced result that does not fit the draw it was given to.
-struct forced_random_error : std::runtime_error {
+struct forced_random_error : harness_error {
     forced_random_error(int32_t value, int32_t n)
-        : std::runtime_error("forced random value " + std::to_string(value) + " outside 0.." +
-                             std::to_string(n - 1) + " (random(" + std::to_string(n) + "))"),
+        : harness_error("forced random value " + std::to_string(value) + " outside 0.." +
+                        std::to_string(n - 1) + " (random(" + std::to_string(n) + "))"),
           value(value), n(n) {}
     int32_t value;
     int32_t n;

@@ -3,12 +3,8 @@
 #include "state/file_error.h"
 #include "text/cp932.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace verusora {
 namespace {
@@ -21,22 +17,23 @@ bool is_line_end(char c) {
     return c == '\n' || c == '\r';
 }
 
-} // namespace
-
-std::string read_file_bytes(const std::filesystem::path& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f)
-        throw file_error("ファイルを開けません：" + shown(file) + "（" + std::strerror(errno) +
-                         "）");
-    std::string bytes;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool failed = std::ferror(f);
-    std::fclose(f);
-    if (failed) throw file_error("ファイルを読めません：" + shown(file));
-    return bytes;
+// A token for an error box: control bytes (a NUL would end the box's text) shown as \xNN.
+std::string printable_token(std::string_view token) {
+    std::string out;
+    for (char c : token) {
+        auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            out += hex;
+        } else {
+            out += c;
+        }
+    }
+    return cp932_to_utf8(out);
 }
+
+} // namespace
 
 TextReader::TextReader(const std::filesystem::path& file)
     : bytes_(read_file_bytes(file)), name_(shown(file)) {}
@@ -44,8 +41,26 @@ TextReader::TextReader(const std::filesystem::path& file)
 TextReader::TextReader(std::string bytes, std::string name)
     : bytes_(std::move(bytes)), name_(std::move(name)) {}
 
+file_error TextReader::error_at(int line, const std::string& why) const {
+    return file_error(name_ + " の " + std::to_string(line) + " 行目：" + why);
+}
+
+void TextReader::require_whole_lines() {
+    whole_lines_ = true;
+    if (pos_ == 0 && bytes_.starts_with("\xEF\xBB\xBF"))
+        throw error_at(line_, "先頭に BOM があります（CP932 のファイルではありません）");
+}
+
+void TextReader::end_line(int line) {
+    if (pos_ == 0 || bytes_[pos_ - 1] != '\n' || pos_ < 2 || bytes_[pos_ - 2] != '\r')
+        throw error_at(line, "行末が CR LF ではありません");
+}
+
 std::string TextReader::read_string() {
-    if (pos_ >= bytes_.size()) return {};
+    if (pos_ >= bytes_.size()) {
+        if (whole_lines_) throw error_at(line_, "ファイルが途中で終わっています");
+        return {};
+    }
     std::size_t end = bytes_.find('\n', pos_);
     std::size_t next = end == std::string::npos ? bytes_.size() : end + 1;
     if (end == std::string::npos) end = bytes_.size();
@@ -53,16 +68,22 @@ std::string TextReader::read_string() {
     if (stop > pos_ && bytes_[stop - 1] == '\r' && end < bytes_.size()) --stop;
     std::string line = cp932_to_utf8(std::string_view(bytes_).substr(pos_, stop - pos_));
     pos_ = next;
+    if (whole_lines_) end_line(line_);
     ++line_;
     return line;
 }
 
 int32_t TextReader::read_int() {
-    while (pos_ < bytes_.size() && static_cast<unsigned char>(bytes_[pos_]) <= ' ') {
+    // In whole-line mode the number must be on its own line: no skipping to the next one.
+    while (pos_ < bytes_.size() && static_cast<unsigned char>(bytes_[pos_]) <= ' ' &&
+           !(whole_lines_ && is_line_end(bytes_[pos_]))) {
         if (bytes_[pos_] == '\n') ++line_;
         ++pos_;
     }
-    if (pos_ >= bytes_.size()) return 0;
+    if (pos_ >= bytes_.size()) {
+        if (whole_lines_) throw error_at(line_, "ファイルが途中で終わっています");
+        return 0;
+    }
     std::size_t start = pos_;
     while (pos_ < bytes_.size() && pos_ - start < 32 && bytes_[pos_] != ' ' &&
            bytes_[pos_] != '\t' && !is_line_end(bytes_[pos_]))
@@ -71,10 +92,9 @@ int32_t TextReader::read_int() {
     int line = line_;
     // The rest of the line is skipped.
     while (pos_ < bytes_.size() && bytes_[pos_] != '\n') ++pos_;
-    if (pos_ < bytes_.size()) {
-        ++pos_;
-        ++line_;
-    }
+    if (pos_ < bytes_.size()) ++pos_;
+    if (whole_lines_) end_line(line);
+    if (pos_ <= bytes_.size() && bytes_[pos_ - 1] == '\n') ++line_;
     std::string_view digits = token;
     bool negative = !digits.empty() && digits[0] == '-';
     if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
@@ -84,8 +104,7 @@ int32_t TextReader::read_int() {
     int64_t value = negative ? -magnitude : magnitude;
     if (!all_digits || ec != std::errc() || end != digits.data() + digits.size() ||
         value < INT32_MIN || value > INT32_MAX)
-        throw file_error(name_ + " の " + std::to_string(line) + " 行目：「" +
-                         cp932_to_utf8(token) + "」は整数ではありません");
+        throw error_at(line, "「" + printable_token(token) + "」は整数ではありません");
     return static_cast<int32_t>(value);
 }
 
@@ -115,40 +134,6 @@ void TextWriter::write_from(FieldRef f) {
         write_int(**i);
     else
         write_int(*std::get<uint8_t*>(f));
-}
-
-void write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
-                           const std::function<void()>& before_commit) {
-    std::filesystem::path tmp = file;
-    tmp += ".tmp";
-    auto fail = [&](const std::string& what) {
-        std::string reason = std::strerror(errno);
-        ::unlink(tmp.c_str());
-        throw file_error(what + shown(file) + "（" + reason + "）");
-    };
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) fail("ファイルを作成できません：");
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            fail("ファイルに書き込めません：");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced) fail("ファイルに書き込めません：");
-    if (before_commit) {
-        try {
-            before_commit();
-        } catch (...) {
-            ::unlink(tmp.c_str());
-            throw;
-        }
-    }
-    if (::rename(tmp.c_str(), file.c_str()) != 0) fail("ファイルを保存できません：");
 }
 
 } // namespace verusora

@@ -3,10 +3,11 @@
 // as a line end too; a bare CR stays inside the line).
 
 #include "state/field_ref.h"
+#include "state/file_error.h"
+#include "state/safe_file.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 namespace verusora {
@@ -27,11 +28,22 @@ class TextReader {
     // Reads one value into the field: string, integer, or byte (the low 8 bits).
     void read_into(FieldRef f);
 
+    // From here on every value must stand on a line of its own ended by CR LF, and the file
+    // must not end before the values read (the save file's rule; the tables keep the lenient
+    // one). A byte-order mark at the start is refused too.
+    void require_whole_lines();
+    int line() const { return line_; }
+    // An error naming the file and the line.
+    file_error error_at(int line, const std::string& why) const;
+
   private:
+    void end_line(int line); // whole-line mode: the line just read must end in CR LF
+
     std::string bytes_;
     std::string name_;
     std::size_t pos_ = 0;
     int line_ = 1;
+    bool whole_lines_ = false;
 };
 
 class TextWriter {
@@ -44,13 +56,5 @@ class TextWriter {
   private:
     std::string bytes_;
 };
-
-// Writes the file through a temporary file in the same folder and a rename, so the old file
-// stays whole until the new one is complete. `before_commit` runs between the two (tests use it
-// to interrupt a save). Throws file_error.
-void write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
-                           const std::function<void()>& before_commit = {});
-
-std::string read_file_bytes(const std::filesystem::path& file); // throws file_error
 
 } // namespace verusora

@@ -1,5 +1,6 @@
 #include "text/cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iconv.h>
@@ -146,27 +147,34 @@ void put_cp932(std::string& out, char32_t u) {
 
 } // namespace
 
-std::string cp932_to_utf8(std::string_view s) {
+namespace {
+
+// Decodes the character at byte i into out; returns its length in bytes (1 or 2).
+std::size_t decode_one(std::string_view s, std::size_t i, std::string& out) {
     const Tables& t = tables();
+    unsigned char b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        out += static_cast<char>(b);
+        return 1;
+    }
+    if (is_lead(b) && i + 1 < s.size()) {
+        unsigned char trail = static_cast<unsigned char>(s[i + 1]);
+        char32_t u = t.pair[b << 8 | trail];
+        if (u != no_char) {
+            put_utf8(out, u);
+            return 2;
+        }
+    }
+    put_utf8(out, t.single[b] != no_char ? t.single[b] : escape_base + b);
+    return 1;
+}
+
+} // namespace
+
+std::string cp932_to_utf8(std::string_view s) {
     std::string out;
     out.reserve(s.size() * 3 / 2);
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char b = static_cast<unsigned char>(s[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            continue;
-        }
-        if (is_lead(b) && i + 1 < s.size()) {
-            unsigned char trail = static_cast<unsigned char>(s[i + 1]);
-            char32_t u = t.pair[b << 8 | trail];
-            if (u != no_char) {
-                put_utf8(out, u);
-                ++i;
-                continue;
-            }
-        }
-        put_utf8(out, t.single[b] != no_char ? t.single[b] : escape_base + b);
-    }
+    for (size_t i = 0; i < s.size();) i += decode_one(s, i, out);
     return out;
 }
 
@@ -209,6 +217,30 @@ std::string sjis_substr(std::string_view s, std::size_t pos, std::size_t count) 
 
 std::string sjis_prefix(std::string_view s, std::size_t n) {
     return sjis_substr(s, 1, n);
+}
+
+Cp932Typist::Cp932Typist(std::string_view utf8) : cp_(utf8_to_cp932(utf8)) {}
+
+void Cp932Typist::cut(std::string& shown, std::size_t n) {
+    if (n < done_ || shown.size() != shown_size_) {
+        shown.clear();
+        done_ = whole_ = 0;
+    }
+    shown.resize(whole_);
+    n = std::min(n, cp_.size());
+    std::string_view all = cp_;
+    while (done_ < n) {
+        std::size_t before = shown.size();
+        std::size_t len = decode_one(all, done_, shown);
+        if (done_ + len > n) {
+            shown.resize(before); // a two-byte character cut after its lead byte
+            break;
+        }
+        done_ += len;
+    }
+    whole_ = shown.size();
+    if (done_ < n) decode_one(all.substr(0, n), done_, shown);
+    shown_size_ = shown.size();
 }
 
 } // namespace verusora

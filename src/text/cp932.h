@@ -21,4 +21,22 @@ std::string sjis_prefix(std::string_view utf8, std::size_t n);
 // Bytes pos..pos+count-1, pos 1-based; positions past the end give fewer bytes.
 std::string sjis_substr(std::string_view utf8, std::size_t pos, std::size_t count);
 
+// Types a text out a few CP932 bytes at a time in linear time: the text is encoded once, and
+// each cut adds only the bytes that are new since the one before.
+class Cp932Typist {
+  public:
+    explicit Cp932Typist(std::string_view utf8);
+    std::size_t length() const { return cp_.size(); } // in CP932 bytes
+
+    // Makes `shown` equal sjis_prefix(text, n). Cheap when `shown` still holds the previous
+    // cut and n has not shrunk; anything else starts again from the empty prefix.
+    void cut(std::string& shown, std::size_t n);
+
+  private:
+    std::string cp_;
+    std::size_t done_ = 0;       // CP932 bytes of the whole characters shown
+    std::size_t whole_ = 0;      // their UTF-8 size in `shown`
+    std::size_t shown_size_ = 0; // size of `shown` after the last cut
+};
+
 } // namespace verusora

@@ -22,11 +22,15 @@ void next_entry(Game& g) {
 // Two bytes a step, 17 characters a row.
 void type_page(Game& g) {
     StoryForm& f = g.form2;
-    const std::string& text = current(g).argument;
-    std::size_t length = sjis_length(text);
+    // Encoded once: cutting each two-byte piece from the whole text again would cost the
+    // square of the page's length.
+    const std::string page = utf8_to_cp932(current(g).argument);
+    std::size_t length = page.size();
     int& k = g.story.typed;
     while (length + 2 >= 2 * static_cast<std::size_t>(k) + 1) {
-        std::string piece = sjis_substr(text, 2 * k + 1, 2);
+        std::size_t from = 2 * static_cast<std::size_t>(k);
+        std::string piece =
+            from < length ? cp932_to_utf8(std::string_view(page).substr(from, 2)) : "";
         g.platform.draw_text(f.edit_box.edit_picture(), (k % 17) * 18, (k / 17) * 20, piece,
                              page_font);
         f.edit_box.touch();

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace verusora {
 namespace {
@@ -64,6 +65,22 @@ TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
         if (std::abs(sample) > 300) ++loud;
     }
     EXPECT_GT(loud, 1000);
+}
+
+// A FIFO or a device in a sound's place is never opened: opening one would block for ever.
+TEST_F(MusicOnDisk, AFifoOrADeviceInASoundsPlaceIsSilent) {
+    std::filesystem::path fifo = dir / "fifo.wav", zero = dir / "zero.mid";
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(zero);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    SdlSound sound;
+    ASSERT_TRUE(sound.audio_open());
+    sound.play_wave(0, fifo);
+    sound.play_music(fifo);
+    sound.play_music(zero);
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(zero);
 }
 
 } // namespace

@@ -57,3 +57,15 @@ TEST(Message, SlowTypingTakesTenfoldStepsAndALongerPause) {
     EXPECT_EQ(fx.platform.frames.size(), 5u);
     EXPECT_EQ(fx.platform.clock_ms, 5 * 100 + 300 + 200);
 }
+
+// An edited pause (a day, or anything past the slowest text speed) holds no longer than the
+// slowest pace the game sets; a negative one not at all.
+TEST(Message, PauseIsHeldToTheSlowestTextSpeed) {
+    const std::pair<int32_t, int64_t> cases[] = {{86400000, 750 + 200}, {751, 751}, {-5, 0}};
+    for (auto [delay, pause] : cases) {
+        test::GameFixture fx;
+        fx.game->state.message_delay_ms = delay;
+        show_message(*fx.game, "a");
+        EXPECT_EQ(fx.platform.clock_ms, 20 + pause) << delay;
+    }
+}

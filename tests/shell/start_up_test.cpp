@@ -1,9 +1,17 @@
+#include "scratch_game.h"
 #include "test_platform.h"
 
 #include "shell/events.h"
 #include "shell/start_up.h"
+#include "state/file_error.h"
+#include "state/harness_error.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <new>
+#include <stdexcept>
 
 using namespace verusora;
 
@@ -79,10 +87,58 @@ TEST(Events, ClosingOnTheTitleSavesNothingElsewhereSaves) {
     std::filesystem::remove_all(g.game_dir);
 }
 
-TEST(StartUp, HelpPanelNamesTheSaveFile) {
+// Whatever a handler throws ends it in the error box, never the program; the harness's own
+// errors still reach the harness.
+TEST(Events, EveryErrorAHandlerThrowsBecomesAnErrorBox) {
+    test::GameFixture fx;
+    Game& g = *fx.game;
+    const struct {
+        std::function<void()> body;
+        const char* box;
+    } cases[] = {
+        {[] { throw file_error("ファイルを開けません：x"); }, "error: ファイルを開けません：x"},
+        {[] { throw std::bad_alloc(); }, "error: メモリが足りません"},
+        {[] { throw std::out_of_range("vector"); }, "error: 内部エラー：vector"},
+        {[] { throw 7; }, "error: 内部エラー"},
+    };
+    for (const auto& c : cases) {
+        fx.platform.boxes.clear();
+        g.form.Button14.on_click = c.body;
+        EXPECT_TRUE(fire(g, g.form.Button14, Event::click));
+        EXPECT_EQ(fx.platform.boxes, std::vector<std::string>{c.box});
+        EXPECT_EQ(g.handlers_running, 0);
+    }
+    g.form.Button14.on_click = [] { throw harness_error("no answer"); };
+    EXPECT_THROW(fire(g, g.form.Button14, Event::click), harness_error);
+}
+
+TEST(StartUp, ClearsTheTemporaryFilesACrashLeft) {
+    test::RecordingPlatform platform;
+    test::ScratchGameDir dir;
+    for (const char* name : {"10.wav.tmp", "10.wav.tmp-stale1", "10.wav.bak.tmp-stale2"}) {
+        std::ofstream(dir.path() / "dat" / name) << "x";
+        std::filesystem::last_write_time(dir.path() / "dat" / name,
+                                         std::filesystem::file_time_type::clock::now() -
+                                             std::chrono::hours(1));
+    }
+    Game g(platform, dir.path(), 1);
+    start_up(g);
+    for (const char* name : {"10.wav.tmp", "10.wav.tmp-stale1", "10.wav.bak.tmp-stale2"})
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "dat" / name)) << name;
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST(StartUp, HelpPanelNamesTheSaveFileAndTheRecordings) {
     test::GameFixture fx;
     Game& g = *fx.game;
     g.data_dir = "/nonexistent/verusora";
     start_up(g);
-    EXPECT_EQ(g.form.save_path_l.caption, "セーブファイル：/nonexistent/verusora/10.wav");
+    EXPECT_EQ(g.form.save_path_l.caption,
+              "セーブ：/nonexistent/verusora/10.wav（記録：recordings/）");
+
+    // A portable game: the save in dat/, the recordings beside the program.
+    g.data_dir.clear();
+    start_up(g);
+    EXPECT_EQ(g.form.save_path_l.caption,
+              "セーブ：" + (g.game_dir / "dat" / "10.wav").string() + "（記録：../recordings/）");
 }

@@ -177,3 +177,13 @@ TEST_F(Refresh, TechniquePanelAtMaxLevel) {
     EXPECT_EQ(f.w_lv.caption, "");
     EXPECT_FALSE(f.w_exp2.visible);
 }
+
+// A class code past the class table (100..255 fit the saved byte) must not read past it.
+TEST_F(Refresh, ClassCodePastTheTableShowsAsNoClass) {
+    for (int c : {100, 200, 255}) {
+        s.current_class = static_cast<uint8_t>(c);
+        status_refresh(g);
+        EXPECT_EQ(f.job_n_l.caption, "？？？？＞") << c;
+        EXPECT_EQ(f.job_l.caption, "？？？？＞exp:30/30") << c;
+    }
+}

@@ -125,3 +125,30 @@ TEST(LoadGame, ShippedGameFolderLoads) {
     EXPECT_EQ(s.hero_hp, s.hero_max_hp);
     EXPECT_FALSE(t.attribute_names[0].empty());
 }
+
+TEST(LoadGame, DamagedSaveErrorNamesTheLineAndTheBackupAndTouchesNothing) {
+    test::TempDir dir;
+    Tables written = test::sample_tables();
+    test::write_tables(written, dir.dat());
+    std::filesystem::path save = save_file_path(dir.path());
+    GameState s;
+    Random random(1);
+    new_game_record(s, random);
+    write_save_file(s, save);
+    write_save_file(s, save); // the first becomes the backup
+    std::string damaged = test::file_text(save);
+    damaged.replace(damaged.find("\r\n600\r\n") + 2, 3, "9999999"); // message_delay_ms
+    overwrite(save, damaged);
+
+    Tables t;
+    try {
+        load_game(s, t, dir.path(), random);
+        FAIL() << "loaded";
+    } catch (const file_error& e) {
+        std::string text = e.what();
+        EXPECT_NE(text.find(save.string() + " の 3000 行目"), std::string::npos) << text;
+        EXPECT_NE(text.find(save_backup_path(save).string()), std::string::npos) << text;
+    }
+    EXPECT_EQ(test::file_text(save), damaged);
+    EXPECT_EQ(t.name_list[0], "");
+}

@@ -2,10 +2,12 @@
 
 #include "state/file_error.h"
 #include "state/save_file.h"
+#include "state/save_ranges.h"
 #include "state/state_fields.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 
 using namespace verusora;
@@ -23,21 +25,45 @@ std::vector<std::string> lines_of(const std::string& bytes) {
     return lines;
 }
 
-// Every saved value different from its neighbours, written through the named members.
+// Every saved value different from its neighbours and within its field's range, written
+// through the named members.
 GameState distinct_state() {
     GameState s;
     int n = 1;
     for (const StateField& f : saved_fields())
         for (int i = 0; i < f.count; ++i, ++n) {
             FieldRef r = f.at(s, i);
-            if (auto* str = std::get_if<std::string*>(&r))
+            if (auto* str = std::get_if<std::string*>(&r)) {
                 **str = "名" + std::to_string(n);
-            else if (auto* v = std::get_if<int32_t*>(&r))
-                **v = n * 1000 - 7;
+                continue;
+            }
+            ValueRange range = *saved_range(f, i, r);
+            int64_t span = std::min<int64_t>(range.hi - range.lo, 1 << 30) + 1;
+            int64_t v = range.lo + (int64_t{n} * 1000 - 7) % span;
+            if (auto* i32 = std::get_if<int32_t*>(&r))
+                **i32 = static_cast<int32_t>(v);
             else
-                *std::get<uint8_t*>(r) = static_cast<uint8_t>(n % 251);
+                *std::get<uint8_t*>(r) = static_cast<uint8_t>(v);
         }
     return s;
+}
+
+// The new-game record: a save the game itself writes.
+GameState new_game_state() {
+    GameState s;
+    Random random(1);
+    new_game_record(s, random);
+    return s;
+}
+
+// The save's lines joined with CR LF, after `edit` changed them.
+std::string edited_save(const std::function<void(std::vector<std::string>&)>& edit) {
+    GameState s = new_game_state();
+    std::vector<std::string> lines = lines_of(save_record_bytes(s));
+    edit(lines);
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    return bytes;
 }
 
 std::string value_text(FieldRef r) {
@@ -133,22 +159,88 @@ TEST(SaveFile, LayoutAtItsBoundaries) {
     for (const auto& [line, text] : expected) EXPECT_EQ(lines[line - 1], text) << "line " << line;
 }
 
-TEST(SaveFile, ByteFieldsTakeTheLowEightBits) {
-    std::string bytes = save_record_bytes(*std::make_unique<GameState>());
-    std::vector<std::string> lines = lines_of(bytes);
-    lines[14] = "257";  // level of technique 0
-    lines[3006] = "-1"; // current_class
-    std::string edited;
-    for (const std::string& l : lines) edited += l + "\r\n";
+TEST(SaveFile, TheGamesOwnExtremesLoad) {
+    std::string bytes = edited_save([](std::vector<std::string>& l) {
+        l[14] = "255";        // level of technique 0: pair 0 carries anything
+        l[2999] = "750";      // message_delay_ms at the slowest text speed
+        l[3003] = "999999";   // play_time at its cap
+        l[3006] = "7";        // current_class
+        l[3009] = "5";        // class 1 at ＭＡＸ
+        l[3010] = "30";       // and full experience
+        l[3218] = "240";      // kreuz_kills
+        l[2] = "-2147483648"; // hero_hp: the refresh clamps it, so any number
+    });
     GameState s;
-    TextReader in(edited, "10.wav");
+    TextReader in(bytes, "10.wav");
     read_save_record(s, in);
-    EXPECT_EQ(s.technique_table[0], 1);
-    EXPECT_EQ(s.current_class, 255);
+    EXPECT_EQ(s.technique_table[0], 255);
+    EXPECT_EQ(s.message_delay_ms, 750);
+    EXPECT_EQ(s.current_class, 7);
+    EXPECT_EQ(s.class_level(1), 5);
+    EXPECT_EQ(s.hero_hp, INT32_MIN);
+}
+
+// Damage of every kind stops the load at the first bad line, which the error names; the
+// fields before it keep what was read, the bad value is not stored.
+TEST(SaveFile, DamagedSaveIsRefusedAtItsFirstBadLine) {
+    std::string good = save_record_bytes(*std::make_unique<GameState>(new_game_state()));
+    auto with = [](int line, std::string text) {
+        return edited_save([=](std::vector<std::string>& l) { l[line - 1] = text; });
+    };
+    auto cut_after = [&](int lines) {
+        std::size_t p = 0;
+        for (int k = 0; k < lines; ++k) p = good.find("\r\n", p) + 2;
+        return good.substr(0, p);
+    };
+    auto replace_all = [&](std::string from, std::string to) {
+        std::string b = good;
+        for (std::size_t p = 0; (p = b.find(from, p)) != std::string::npos; p += to.size())
+            b.replace(p, from.size(), to);
+        return b;
+    };
+    const struct {
+        const char* what;
+        std::string bytes;
+        int line;
+    } cases[] = {
+        {"cut after a whole line", cut_after(2000), 2001},
+        {"cut inside the last line end", good.substr(0, good.size() - 1), 3319},
+        {"cut inside a two-byte character", good.substr(0, 3), 1},
+        {"empty file", "", 1},
+        {"CR-only line ends", replace_all("\r\n", "\r"), 1},
+        {"LF-only line ends", replace_all("\r\n", "\n"), 1},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBF" + good, 1},
+        {"empty number line", with(5, ""), 5},
+        {"class past the table", with(3007, "200"), 3007},
+        {"class beyond a byte", with(3007, "-1"), 3007},
+        {"message pause of a day", with(3000, "86400000"), 3000},
+        {"byte above 255", with(15, "256"), 15},
+        {"flag of 2", with(215, "2"), 215},
+        {"figure state 3", with(1613, "3"), 1613},
+        {"class level past ＭＡＸ", with(3010, "6"), 3010},
+        {"negative count", with(3001, "-1"), 3001},
+        {"play time past its cap", with(3004, "1000000"), 3004},
+        {"spirit effect past its texts", with(8, "100"), 8},
+    };
+    for (const auto& c : cases) {
+        GameState s = new_game_state();
+        s.hero_name = "前";
+        TextReader in(c.bytes, "dat/10.wav");
+        try {
+            read_save_record(s, in);
+            ADD_FAILURE() << c.what << ": loaded";
+        } catch (const file_error& e) {
+            std::string want = "dat/10.wav の " + std::to_string(c.line) + " 行目";
+            EXPECT_NE(std::string(e.what()).find(want), std::string::npos)
+                << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(first_out_of_range(s).field, nullptr) << c.what;
+        EXPECT_EQ(s.hero_name, c.line > 1 ? "リリア・シシ" : "前") << c.what;
+    }
 }
 
 TEST(SaveFile, HandEditedBytesSurviveALoadAndASave) {
-    GameState s;
+    GameState s = new_game_state();
     std::string bytes = save_record_bytes(s);
     std::string odd_name = "\x83\x8A\xFF\x81"; // valid character, then bytes that are not CP932
     bytes = odd_name + bytes.substr(bytes.find("\r\n"));
@@ -171,7 +263,8 @@ TEST(SaveFile, InterruptedSaveLeavesTheOldSaveIntact) {
     EXPECT_THROW(write_save_file(new_state, file, [] { throw file_error("interrupted"); }),
                  file_error);
     EXPECT_EQ(test::file_text(file), before);
-    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        EXPECT_EQ(entry.path().filename(), "10.wav") << "left behind";
 }
 
 TEST(SaveFile, UnwritableFolderIsAnErrorAndWritesNoReport) {

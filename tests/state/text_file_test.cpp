@@ -75,3 +75,16 @@ TEST(TextWriter, WritesCp932WithCrLf) {
     out.write_int(-5);
     EXPECT_EQ(out.bytes(), "\x83\x8A\r\n-5\r\n");
 }
+
+// A NUL would end the error box's text: control bytes of the token are spelt out.
+TEST(TextReader, ErrorShowsTheWholeTokenWithControlBytesSpelt) {
+    TextReader in(std::string("1\0x9\r\n", 6), "item.dat");
+    try {
+        in.read_int();
+        FAIL();
+    } catch (const file_error& e) {
+        std::string text = e.what();
+        EXPECT_EQ(text.find('\0'), std::string::npos);
+        EXPECT_NE(text.find("「1\\x00x9」"), std::string::npos) << text;
+    }
+}

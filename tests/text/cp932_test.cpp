@@ -51,3 +51,30 @@ TEST(Cp932, ByteRulesCountCp932Bytes) {
     EXPECT_EQ(utf8_to_cp932(cut), "a\x83");
     EXPECT_EQ(sjis_prefix("aリ", 3), "aリ");
 }
+
+// Typing grows the shown text in place; every cut must read as the prefix rule gives it, for
+// texts that cut two-byte characters, hold bytes that are not CP932 and letters without one.
+TEST(Cp932Typist, EachCutEqualsThePrefix) {
+    const std::string texts[] = {
+        "",
+        "abc",
+        "リリア・シシ",
+        "aリリア",                                 // every even cut splits a character
+        "ﾍﾞｱと熊\rの\\x",                          // half-width, CR, ASCII
+        cp932_to_utf8("\x83\x8A\xFF\x81\x81\x83"), // a stray lead byte and invalid bytes
+        "€ΑΒ猫",                                   // no CP932 for the euro; Greek is two bytes
+    };
+    for (const std::string& text : texts) {
+        Cp932Typist typist(text);
+        EXPECT_EQ(typist.length(), sjis_length(text)) << text;
+        std::string shown = "old caption";
+        for (std::size_t n = 0; n <= typist.length() + 2; n += 2) {
+            typist.cut(shown, n);
+            ASSERT_EQ(shown, sjis_prefix(text, n)) << text << " at " << n;
+        }
+        for (std::size_t n : {std::size_t{1}, std::size_t{0}, typist.length()}) {
+            typist.cut(shown, n); // going back, or past a change, starts again
+            ASSERT_EQ(shown, sjis_prefix(text, n)) << text << " at " << n;
+        }
+    }
+}
