@@ -1,9 +1,12 @@
 #include "composer.hpp"
 
+#include "figures.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace media {
 
@@ -80,17 +83,6 @@ std::vector<std::vector<Chord>> bars(const std::string& text) {
     return out;
 }
 
-double seconds(const Arrangement& a) {
-    return double(a.bars.size()) * a.beats_per_bar * 60.0 / a.bpm;
-}
-
-namespace {
-
-uint32_t ticks(double beats) {
-    return static_cast<uint32_t>(std::lround(beats * ticks_per_beat));
-}
-
-// The chord's tones voiced near `centre`, closest inversion first, for smooth voice leading.
 std::vector<int> voicing(const Chord& c, int centre) {
     std::vector<int> v;
     for (int iv : c.intervals) {
@@ -103,162 +95,88 @@ std::vector<int> voicing(const Chord& c, int centre) {
     return v;
 }
 
-int bass_note(const Chord& c, int low = 36) {
-    int p = low + ((c.root - low) % 12 + 12) % 12;
-    return p;
+double seconds(const Arrangement& a) {
+    return double(a.bars.size()) * a.beats_per_bar * 60.0 / a.bpm;
 }
 
-void drum(MidiTrack& t, double beat, int note, int vel) {
-    t.note(ticks(beat), ticks(0.1), 9, note, vel);
+namespace {
+
+uint32_t ticks(double beats) {
+    return static_cast<uint32_t>(std::lround(beats * ticks_per_beat));
 }
 
-void drums_bar(MidiTrack& t, Drums d, double at, int bpb, int bar) {
-    constexpr int kick = 36, snare = 38, hat = 42, clap = 39, rim = 37, shaker = 70, crash = 49,
-                  tri = 81;
-    switch (d) {
-    case Drums::pop:
-        for (int b = 0; b < bpb; ++b) {
-            drum(t, at + b, b % 2 ? snare : kick, b % 2 ? 84 : 92);
-            drum(t, at + b, hat, 60);
-            drum(t, at + b + 0.5, hat, 44);
-        }
-        if (bar % 8 == 7) drum(t, at + bpb - 0.5, snare, 70);
-        break;
-    case Drums::clap:
-        for (int b = 0; b < bpb; ++b) {
-            if (b % 2)
-                drum(t, at + b, clap, 96);
-            else
-                drum(t, at + b, kick, 88);
-            drum(t, at + b + 0.5, hat, 48);
-        }
-        if (bar % 4 == 3) drum(t, at + bpb - 0.5, clap, 70);
-        break;
-    case Drums::march:
-        for (int b = 0; b < bpb; ++b) {
-            drum(t, at + b, b == 0 ? kick : snare, b == 0 ? 90 : 64);
-            if (b % 2 == 1) {
-                drum(t, at + b + 0.5, snare, 52);
-                drum(t, at + b + 0.75, snare, 58);
-            }
-        }
-        break;
-    case Drums::light:
-        for (int b = 0; b < bpb; ++b) {
-            drum(t, at + b, shaker, b == 0 ? 64 : 46);
-            drum(t, at + b + 0.5, shaker, 36);
-        }
-        drum(t, at + bpb - 1, rim, 60);
-        break;
-    case Drums::waltz:
-        drum(t, at, kick, 70);
-        for (int b = 1; b < bpb; ++b) drum(t, at + b, hat, 44);
-        if (bar % 4 == 0) drum(t, at, tri, 50);
-        break;
-    case Drums::bossa:
-        for (double x : {0.0, 1.5, 3.0}) drum(t, at + x, rim, 70);
-        if (bar % 2) drum(t, at + 2.5, rim, 62);
-        for (int b = 0; b < bpb; ++b) drum(t, at + b, b % 2 ? 44 : 36, b % 2 ? 40 : 70);
-        break;
-    default:
-        break;
-    }
-    if (bar == 0 && d != Drums::none) drum(t, at, crash, 70);
+// Channel volume that moves a channel's loudness by `db` (volume acts on amplitude as its
+// square, 40 dB per decade).
+int scaled_volume(int volume, double db) {
+    return std::clamp(int(std::lround(volume * std::pow(10.0, db / 40.0))), 1, 127);
 }
 
-void accomp_bar(MidiTrack& t, Accomp style, double at, double len, const Chord& c, int ch, int bpb,
-                int vel) {
-    const std::vector<int> v = voicing(c, 62);
-    const int root = v.front();
-    switch (style) {
-    case Accomp::arpeggio: {
-        const std::vector<int> seq{bass_note(c, 48),
-                                   v[v.size() > 1 ? 1 : 0] + (v.size() > 1 ? 0 : 12), v.back(),
-                                   v.front() + 12};
-        for (int i = 0; i * 0.5 < len; ++i)
-            t.note(ticks(at + i * 0.5), ticks(0.9), ch,
-                   seq[(i % 4 == 3 ? 2 : i % 4)] + (i >= 4 ? 0 : 0), vel - (i % 2) * 10);
-        break;
-    }
-    case Accomp::alberti: {
-        const int lo = bass_note(c, 48);
-        const std::vector<int> seq{lo, v.back(), v[1 % v.size()], v.back()};
-        for (int i = 0; i * 0.5 < len; ++i)
-            t.note(ticks(at + i * 0.5), ticks(0.45), ch, seq[i % 4], vel - (i % 2) * 8);
-        break;
-    }
-    case Accomp::offbeat:
-        for (double b = 0.5; b < len; b += 1.0)
-            for (int p : v) t.note(ticks(at + b), ticks(0.35), ch, p, vel - 6);
-        break;
-    case Accomp::waltz:
-        for (double b = 1; b < len; b += 1)
-            for (int p : v) t.note(ticks(at + b), ticks(0.6), ch, p, vel - 8);
-        break;
-    case Accomp::strum:
-        for (double b : {0.0, 1.5, 2.5}) {
-            if (b >= len) continue;
-            int k = 0;
-            for (int p : v)
-                t.note(ticks(at + b + 0.03 * k++), ticks(0.9), ch, p, vel - (b > 0 ? 10 : 0));
-        }
-        break;
-    case Accomp::sustain:
-        for (int p : v) t.note(ticks(at), ticks(len), ch, p, vel);
-        break;
-    }
-    (void)root;
-    (void)bpb;
+// Raises every note's velocity by `db` on the same law, up to the ceiling.
+void scale_velocities(MidiTrack& t, double db) {
+    const double factor = std::pow(10.0, db / 40.0);
+    for (MidiEvent& e : t.events)
+        if ((e.bytes[0] & 0xf0) == 0x90 && e.bytes[2] > 0)
+            e.bytes[2] =
+                uint8_t(std::clamp(int(std::lround(e.bytes[2] * factor)), 1, velocity_ceiling));
 }
+
+constexpr int loudest_volume = 92;
 
 } // namespace
 
+double volume_headroom_db() {
+    return 40 * std::log10(127.0 / loudest_volume);
+}
+
 std::vector<uint8_t> render(const Arrangement& a) {
     MidiTrack conductor, mel, acc, bass, pad, counter, drums;
+    // A correction goes into the channel volumes as far as the loudest one allows, and the rest
+    // of a boost into the velocities.
+    const double volume_db = std::min(a.gain_db, volume_headroom_db());
     conductor.tempo(0, a.bpm);
     conductor.meter(0, a.beats_per_bar);
     struct Setup {
         MidiTrack& t;
         int ch, prog, vol, pan;
     };
-    for (const Setup& s :
-         {Setup{mel, 0, a.melody_program, 108, 64}, Setup{acc, 1, a.accomp_program, 84, 44},
-          Setup{bass, 2, std::max(0, a.bass_program), 92, 64},
-          Setup{pad, 3, std::max(0, a.pad_program), 66, 84},
-          Setup{counter, 4, std::max(0, a.counter_program), 72, 90}}) {
+    for (const Setup& s : {Setup{mel, 0, a.melody_program, loudest_volume, 64},
+                           Setup{acc, 1, a.accomp_program, 74, 44},
+                           Setup{bass, 2, std::max(0, a.bass_program), 80, 64},
+                           Setup{pad, 3, std::max(0, a.pad_program), 60, 84},
+                           Setup{counter, 4, std::max(0, a.counter_program), 64, 90}}) {
         s.t.program(0, s.ch, s.prog);
-        s.t.control(0, s.ch, 7, s.vol);
+        s.t.control(0, s.ch, 7, scaled_volume(s.vol, volume_db));
         s.t.control(0, s.ch, 10, s.pan);
         s.t.control(0, s.ch, 91, 48);
     }
-    drums.control(0, 9, 7, 96);
+    drums.control(0, 9, 7, scaled_volume(80, volume_db));
 
     const int bpb = a.beats_per_bar;
+    const Figure& fa = figure(a.figure_a);
+    const Figure& fb = figure(a.figure_b);
+    if (fa.beats_per_bar != bpb || fb.beats_per_bar != bpb)
+        throw std::invalid_argument("a figure out of the piece's metre");
+    MidiTrack no_bass;
     for (size_t i = 0; i < a.bars.size(); ++i) {
         const double at = double(i) * bpb;
         const auto& cs = a.bars[i];
+        const size_t section = std::min(a.form.size() - 1, i / a.section_bars);
+        const Figure& f = a.form[section] == 'B' ? fb : fa;
+        play_figure({acc, a.bass_program >= 0 ? bass : no_bass, drums}, f, at, cs, i == 0,
+                    a.music_box);
         const double part = double(bpb) / cs.size();
-        for (size_t k = 0; k < cs.size(); ++k) {
-            const double cat = at + k * part;
-            accomp_bar(acc, a.accomp, cat, part, cs[k], 1, bpb, 70);
-            if (a.bass_program >= 0) {
-                const int root = bass_note(cs[k]);
-                bass.note(ticks(cat), ticks(std::min(part, 2.0) - 0.1), 2, root, 88);
-                if (part >= 3)
-                    bass.note(ticks(cat + (bpb == 3 ? 2 : 2)), ticks(0.9), 2, root + 7, 72);
-            }
-            if (a.pad_program >= 0)
-                for (int p : voicing(cs[k], 58)) pad.note(ticks(cat), ticks(part), 3, p, 52);
-        }
-        drums_bar(drums, a.drums, at, bpb, static_cast<int>(i));
+        if (a.pad_program >= 0)
+            for (size_t k = 0; k < cs.size(); ++k)
+                for (int p : voicing(cs[k], 58))
+                    pad.note(ticks(at + k * part), ticks(part), 3, p, 48);
     }
     double beat = 0;
     for (size_t i = 0; i < a.melody.size(); ++i) {
         const Tone& t = a.melody[i];
         if (t.pitch >= 0) {
             const bool strong = std::fmod(beat, bpb) < 0.01;
-            const int vel =
-                a.melody_velocity + (strong ? 8 : 0) - (std::fmod(beat, 1.0) > 0.01 ? 8 : 0);
+            const int vel = std::min(velocity_ceiling, a.melody_velocity + (strong ? 8 : 0) -
+                                                           (std::fmod(beat, 1.0) > 0.01 ? 8 : 0));
             mel.note(ticks(beat), ticks(t.beats * 0.92), 0, t.pitch, vel);
             if (a.counter_program >= 0 && t.beats >= 1) {
                 // The second voice sings a consonant tone of the bar's chord under the melody.
@@ -276,11 +194,13 @@ std::vector<uint8_t> render(const Arrangement& a) {
         }
         beat += t.beats;
     }
+    for (MidiTrack* t : {&mel, &acc, &bass, &pad, &counter, &drums})
+        scale_velocities(*t, a.gain_db - volume_db);
     std::vector<MidiTrack> tracks{conductor, mel, acc};
-    if (a.bass_program >= 0) tracks.push_back(bass);
+    if (a.bass_program >= 0 && (!fa.bass.empty() || !fb.bass.empty())) tracks.push_back(bass);
     if (a.pad_program >= 0) tracks.push_back(pad);
     if (a.counter_program >= 0) tracks.push_back(counter);
-    if (a.drums != Drums::none) tracks.push_back(drums);
+    if (!fa.drums.empty() || !fb.drums.empty()) tracks.push_back(drums);
     return midi_bytes(tracks, ticks(double(a.bars.size()) * bpb));
 }
 

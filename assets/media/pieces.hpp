@@ -7,7 +7,8 @@
 namespace media {
 
 struct Piece {
-    std::string name; // file name in dat/
+    std::string name;  // file name in dat/
+    std::string title; // what the player knows it by
     Arrangement music;
 };
 

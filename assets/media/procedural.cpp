@@ -24,9 +24,7 @@ struct Rand {
 struct StyleSpec {
     int bpb, bpm_lo, bpm_hi;
     std::vector<int> melody, accomp;
-    Accomp acc;
     int bass, pad, counter;
-    Drums drums;
     std::vector<std::vector<double>> cells;
 };
 
@@ -38,99 +36,65 @@ const std::vector<StyleSpec>& styles() {
          124,
          {56, 71, 60},
          {0, 61},
-         Accomp::offbeat,
          58,
          -1,
          -1,
-         Drums::march,
          {{1.5, .5, 1, 1}, {1, 1, 1, 1}, {.5, .5, 1, 2}, {1, .5, .5, 2}}},
         {3,
          138,
          168,
          {10, 73, 8},
          {45, 21},
-         Accomp::waltz,
          43,
          -1,
          71,
-         Drums::waltz,
          {{1, 1, 1}, {2, 1}, {1.5, .5, 1}, {.5, .5, 1, 1}}},
         {4,
          72,
          84,
          {0, 68, 40},
          {0, 46},
-         Accomp::arpeggio,
          32,
          48,
          -1,
-         Drums::none,
          {{1, 1, 2}, {1.5, .5, 2}, {2, 1, 1}, {1, 1, 1, 1}}},
         {4,
          136,
          152,
          {80, 81},
          {81, 80},
-         Accomp::alberti,
          38,
          -1,
          -1,
-         Drums::pop,
          {{.5, .5, .5, .5, 1, 1}, {1, .5, .5, 1, 1}, {.5, .5, 1, .5, .5, 1}, {1.5, .5, 2}}},
         {4,
          104,
          118,
          {11, 73},
          {24, 25},
-         Accomp::strum,
          32,
          -1,
          -1,
-         Drums::bossa,
          {{1.5, 1, 1.5}, {1, .5, 1, 1.5}, {.5, 1, .5, 2}, {2, 1, 1}}},
-        {3,
-         84,
-         100,
-         {8, 9, 14},
-         {46, 10},
-         Accomp::arpeggio,
-         -1,
-         89,
-         -1,
-         Drums::none,
-         {{2, 1}, {1, 1, 1}, {3}, {1.5, .5, 1}}},
+        {3, 84, 100, {8, 9, 14}, {46, 10}, 32, 89, -1, {{2, 1}, {1, 1, 1}, {3}, {1.5, .5, 1}}},
         {4,
          100,
          116,
          {79, 21, 74},
          {25, 0},
-         Accomp::offbeat,
          32,
          -1,
          73,
-         Drums::light,
          {{1, .5, .5, 1, 1}, {1.5, .5, 1, 1}, {.5, .5, 1, 2}, {1, 1, 2}}},
-        {4,
-         84,
-         98,
-         {11, 82, 98},
-         {88, 92},
-         Accomp::arpeggio,
-         38,
-         91,
-         -1,
-         Drums::light,
-         {{2, 2}, {1, 1, 2}, {3, 1}, {1.5, .5, 2}}},
+        {4, 84, 98, {11, 82, 98}, {88, 92}, 38, 91, -1, {{2, 2}, {1, 1, 2}, {3, 1}, {1.5, .5, 2}}},
         {4,
          112,
          124,
          {23, 40},
          {48, 0},
-         Accomp::strum,
          32,
          -1,
          -1,
-         Drums::none,
          {{1.5, .5, 1, 1}, {.5, .5, .5, .5, 2}, {1, 1, 1.5, .5}, {3, 1}}},
     };
     return s;
@@ -241,7 +205,8 @@ std::vector<Chord> bar_chords(const Key& k, int d, bool dominant7) {
 
 } // namespace
 
-Arrangement compose(uint32_t seed, Style style, Mode mode_choice) {
+Arrangement compose(uint32_t seed, Style style, Mode mode_choice, const std::string& figure_a,
+                    const std::string& figure_b) {
     Rand r{seed * 2654435761u + 0x9e3779b9u};
     for (int i = 0; i < 4; ++i) r.next();
     const StyleSpec& st = styles()[static_cast<size_t>(style)];
@@ -258,12 +223,13 @@ Arrangement compose(uint32_t seed, Style style, Mode mode_choice) {
     a.bpm = st.bpm_lo + r.below(st.bpm_hi - st.bpm_lo + 1);
     a.melody_program = r.pick(st.melody);
     a.accomp_program = r.pick(st.accomp);
-    a.accomp = st.acc;
     a.bass_program = st.bass;
     a.pad_program = st.pad;
     a.counter_program = st.counter;
-    a.drums = st.drums;
     a.melody_velocity = 92;
+    a.figure_a = figure_a;
+    a.figure_b = figure_b;
+    a.music_box = figure_a.starts_with("music box") || figure_b.starts_with("music box");
 
     const auto& pa = r.pick(a_progressions);
     const auto& pb = r.pick(b_progressions);
@@ -275,6 +241,7 @@ Arrangement compose(uint32_t seed, Style style, Mode mode_choice) {
     std::vector<char> form{'A', 'a', 'B', 'a'};
     if (32 * bar_s > 90) form = {'A', 'B', 'a'};
     if (bar_s * 8 * form.size() < 30) form.insert(form.end(), {'A', 'a', 'B', 'a'});
+    a.form.assign(form.begin(), form.end());
     for (char f : form) {
         const bool b = f == 'B';
         const auto& prog = b ? pb : pa;

@@ -1,10 +1,12 @@
 #include "battle/ally_turn.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "battle/hero_status.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -39,20 +41,8 @@ void pet_blow(Game& g, int64_t power) {
 
 // The pet's picture rises from below the enemy picture, pauses, and leaves at the top.
 void pet_rises(Game& g) {
-    Picture& cg = g.form.cg.edit_picture();
-    const Picture& pet = g.form.jau_cg.picture;
-    Picture saved = cg;
-    for (int i = 0; i <= 70; ++i) {
-        stretch_copy(pet, {0, 0, pet.width, pet.height}, cg, {30, 200 - 4 * i, 170, 340 - 4 * i});
-        g.form.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-        cg = saved;
-        g.form.cg.touch();
-        if (i == 25) g.platform.sleep(300);
-    }
-    g.form.cg_bak.edit_picture() = saved;
-    g.form.cg_bak.touch();
+    slide_through(g, g.form.jau_cg.picture, 30, 170, 140);
+    *g.form.cg_bak.edit_picture() = g.form.cg.picture;
 }
 
 void pet_tires(Game& g) {
@@ -66,7 +56,7 @@ void pet_tires(Game& g) {
     if (s.item_owned[319] != 1) show_message(g, "「ヂャウの形見」を入手した");
     g.platform.sleep(300);
     s.item_owned[319] = 1;
-    s.item_owned[300] = 0;
+    s.item_owned[item_id::pet] = 0;
 }
 
 } // namespace
@@ -120,7 +110,7 @@ void figure_acts(Game& g, int f) {
         break;
     case 8: {
         int32_t up = sat32(3 * int64_t{s.hero_level});
-        s.spirit_value = sat32(int64_t{s.spirit_value} + up);
+        add(s.spirit_value, up);
         status_refresh(g);
         done = "【精霊への呼びかけ】\r↓\r↓\r" + s.hero_name + "の精霊を" + to_string(up) +
                "上昇させた";
@@ -168,7 +158,7 @@ void pet_acts(Game& g) {
     case 3:
     case 4: {
         int32_t n = pet_care_amount(s);
-        s.hero_hp = sat32(int64_t{s.hero_hp} + n);
+        add(s.hero_hp, n);
         s.hero_status = status_none;
         status_refresh(g);
         show_message(g,
@@ -190,7 +180,7 @@ void pet_acts(Game& g) {
     }
     case 7: {
         int32_t n = pet_care_amount(s);
-        s.hero_mp = sat32(int64_t{s.hero_mp} + n);
+        add(s.hero_mp, n);
         status_refresh(g);
         show_message(g, "【首をかしげる】\r↓\r↓\r" + s.hero_name + "のMp" + to_string(n) +
                             "回復させた");
@@ -215,14 +205,14 @@ void pet_acts(Game& g) {
 
 void ally_phase(Game& g) {
     GameState& s = g.state;
-    if (g.random(std::max(15, 50 - s.luck)) == 0) {
+    if (g.random(std::max(15, sum32(50, -int64_t{s.luck}))) == 0) {
         auto owned = [&](int f) { return s.item_owned[34 + f] == 1; };
         int f = g.random(10) + 1;
         for (int redraw = 0; redraw < 10 && !owned(f); ++redraw) f = g.random(10) + 1;
-        if (owned(f) && g.tables.item_table[34 + f].type == 8) figure_acts(g, f);
+        if (owned(f) && g.tables.item_table[34 + f].type == item_type::figure) figure_acts(g, f);
         return;
     }
-    if (s.item_owned[300] == 1 && g.random(50 - s.pet_friendship) == 0) pet_acts(g);
+    if (has_pet(s) && g.random(sum32(50, -int64_t{s.pet_friendship})) == 0) pet_acts(g);
 }
 
 void repair_enemy_hp(GameState& s) {

@@ -1,8 +1,11 @@
 #include "battle/attack.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/affinity.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -35,18 +38,18 @@ void flick(Game& g, int64_t d, const std::string& reflected) {
 
 void decopin(Game& g, int L) {
     GameState& s = g.state;
-    int64_t d = g.random(3) + mul(power_factor(g, 1), L) + 3;
+    int64_t d = g.random(3) + mul(power_factor(g, technique::dekopin), L) + 3;
     if (critical(g, 10)) {
         show_message(g, "でこぴんｸﾘﾃｨｶﾙ！");
         d *= 4;
     }
     flick(g, d, "でこぴんは反射された！");
-    s.special_gauge = sat32(int64_t{s.special_gauge} + 1);
+    add(s.special_gauge, 1);
 }
 
 void soldin_decopin(Game& g, int L) {
     show_message(g, "でこぴん>\r奥義ソルディンでこぴん");
-    int64_t d = (mul(power_factor(g, 35), L) + 3) * 4;
+    int64_t d = (mul(power_factor(g, technique::soldin_dekopin), L) + 3) * 4;
     flick(g, d, "奥義ソルディンでこぴんは反射された！");
     g.form.w35.hide();
     g.state.special_gauge = 0;
@@ -81,8 +84,8 @@ void sword(Game& g, int t, int L) {
 void bow(Game& g, int L) {
     GameState& s = g.state;
     const int64_t D = s.death_count;
-    int64_t p = power_factor(g, 3);
-    Affinity a = technique_affinity(3, target(g).attribute);
+    int64_t p = power_factor(g, technique::yumiya);
+    Affinity a = technique_affinity(technique::yumiya, target(g).attribute);
     if (a == Affinity::very_weak)
         p = p / 10 - D;
     else if (a == Affinity::strong)
@@ -96,10 +99,10 @@ void bow(Game& g, int L) {
 void dark_bow(Game& g, int L) {
     GameState& s = g.state;
     const int64_t D = s.death_count;
-    int64_t d = (int64_t{s.attr_demon} + s.attr_hate) / 3 + mul(power_factor(g, 31), L) + 5 +
-                mul(5, s.attr_betrayal);
+    int64_t d = (int64_t{s.attr_demon} + s.attr_hate) / 3 +
+                mul(power_factor(g, technique::dark_yumiya), L) + 5 + mul(5, s.attr_betrayal);
     int32_t attr = target(g).attribute;
-    Affinity a = technique_affinity(31, attr);
+    Affinity a = technique_affinity(technique::dark_yumiya, attr);
     if (a == Affinity::very_weak)
         d = d / 10 - D;
     else if (a == Affinity::strong)
@@ -110,8 +113,8 @@ void dark_bow(Game& g, int L) {
     int32_t passed = sat32(d);
     damage_enemy(g, passed);
     // The dark pact costs the hero, with no floor on HP.
-    int32_t n = sat32(int64_t{passed} / 5 + 1 + D / 5);
-    s.hero_hp = sat32(int64_t{s.hero_hp} - n);
+    int32_t n = sum32(passed / 5 + 1, D / 5);
+    sub(s.hero_hp, n);
     hurt_flash(g);
     status_refresh(g);
     show_message(g, "暗黒の契約\r････" + std::to_string(n) + "のダメージを受けた");
@@ -126,15 +129,15 @@ void machine(Game& g, int L) {
     }
     int32_t d = sat32(p * L + 5);
     hit_flash(g, g.state.target_slot);
-    target(g).hp = sat32(int64_t{target(g).hp} - d);
+    sub(target(g).hp, d);
     status_refresh(g);
     show_message(g, std::to_string(d) + "ダメージ与えた");
 }
 
 void beast(Game& g, int L) {
     GameState& s = g.state;
-    int64_t d = mul(power_factor(g, 5), L) + 1;
-    Affinity a = technique_affinity(5, target(g).attribute);
+    int64_t d = mul(power_factor(g, technique::kemono), L) + 1;
+    Affinity a = technique_affinity(technique::kemono, target(g).attribute);
     if (a == Affinity::strong)
         d = d * 3 / 2;
     else if (a == Affinity::weak)
@@ -191,12 +194,12 @@ void slap(Game& g, int L) {
     GameState& s = g.state;
     show_message(g, "電光石火ホトバシル");
     DelayFor delay(s, 300);
-    int64_t p = power_factor(g, 7);
+    int64_t p = power_factor(g, technique::binta);
     int n = g.random(L) + 2;
     if (target(g).job == 27) {
         slap_back(g);
         for (int i = 0; i < n; ++i) {
-            s.spirit_value = sat32(int64_t{s.spirit_value} - 1);
+            sub(s.spirit_value, 1);
             int64_t d = g.random(8) + p * L;
             if (g.random(10) == 0)
                 show_message(g, "ミスした");
@@ -205,7 +208,7 @@ void slap(Game& g, int L) {
         }
     } else {
         for (int i = 0; i < n; ++i) {
-            s.spirit_value = sat32(int64_t{s.spirit_value} - 1);
+            sub(s.spirit_value, 1);
             int64_t d = g.random(8) + p * L + s.attr_past;
             if (g.random(10) == 0)
                 show_message(g, "ミスした");
@@ -225,7 +228,7 @@ void slap_kingdom(Game& g) {
         if (target(g).job == 27) {
             slap_back(g);
             for (int i = 0; i < n; ++i) {
-                s.spirit_value = sat32(int64_t{s.spirit_value} - 1);
+                sub(s.spirit_value, 1);
                 int64_t d = blow();
                 if (g.random(10) == 0)
                     show_message(g, "ミスした");
@@ -236,7 +239,7 @@ void slap_kingdom(Game& g) {
             for (int i = 0; i < n; ++i) {
                 int32_t d = sat32(blow());
                 hit_flash(g, s.target_slot);
-                target(g).hp = sat32(int64_t{target(g).hp} - 4 * int64_t{d});
+                sub(target(g).hp, 4 * int64_t{d});
                 status_refresh(g);
                 std::string line = std::to_string(d) + "ダメージ与えた";
                 show_message(g, line + "\r" + line + "\r" + line + "\r" + line);

@@ -1,4 +1,4 @@
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 
 #include <algorithm>
 
@@ -8,23 +8,25 @@ namespace {
 constexpr uint32_t black = 0x000000, white = 0xFFFFFF, red = 0xFF0000, blue = 0x0000FF,
                    yellow = 0xFFFF00, green = 0x00FF00, magenta = 0xFF00FF;
 
-Picture& cg_picture(Game& g) {
-    Picture& p = g.form.cg.edit_picture();
-    if (p.empty()) p.resize(200, 200);
-    return p;
+// The battle picture, black at the control's size until one is drawn.
+PictureEdit cg_picture(Game& g) {
+    return g.form.cg.edit_canvas();
 }
 
+Rect whole_cg(const Game& g) {
+    return {0, 0, g.form.cg.width, g.form.cg.height};
+}
+
+// Every edit has marked the picture changed: a repaint shows it.
 void show_cg(Game& g) {
-    g.form.cg.touch();
     g.platform.repaint();
 }
 
 void save_cg(Game& g) {
-    g.form.cg_bak.edit_picture() = cg_picture(g);
+    *g.form.cg_bak.edit_picture() = *cg_picture(g);
 }
 void restore_cg(Game& g) {
-    g.form.cg.edit_picture() = g.form.cg_bak.picture;
-    g.form.cg.touch();
+    *g.form.cg.edit_picture() = g.form.cg_bak.picture;
 }
 
 bool valid_slot(int slot) {
@@ -32,15 +34,15 @@ bool valid_slot(int slot) {
 }
 
 // Area of a slot's quarter, or the whole picture for slot 0.
-Rect area(int slot) {
-    return valid_slot(slot) ? slot_quarter(slot) : Rect{0, 0, 200, 200};
+Rect area(const Game& g, int slot) {
+    return valid_slot(slot) ? slot_quarter(slot) : whole_cg(g);
 }
 
 // Fill and redraw the slot's own picture four times.
 void slot_flash(Game& g, int slot, uint32_t colour) {
     if (!valid_slot(slot)) return;
     for (int i = 0; i < 4; ++i) {
-        fill_rect(cg_picture(g), slot_quarter(slot), colour);
+        fill_rect(*cg_picture(g), slot_quarter(slot), colour);
         show_cg(g);
         g.platform.sleep(10);
         draw_slot_picture(g, slot);
@@ -53,7 +55,7 @@ void slot_flash(Game& g, int slot, uint32_t colour) {
 void sweep_down(Game& g, Rect a, int from, int step, int height, uint32_t colour, int wait) {
     save_cg(g);
     for (int n = from; n >= 0; --n) {
-        fill_rect(cg_picture(g), {a.left, a.top + step * n, a.right, a.top + step * n + height},
+        fill_rect(*cg_picture(g), {a.left, a.top + step * n, a.right, a.top + step * n + height},
                   colour);
         show_cg(g);
         if (wait) g.platform.sleep(wait);
@@ -64,12 +66,12 @@ void sweep_down(Game& g, Rect a, int from, int step, int height, uint32_t colour
 
 void closing_square(Game& g, uint32_t colour) {
     int slot = g.state.target_slot;
-    Rect a = area(slot);
+    Rect a = area(g, slot);
     int step = valid_slot(slot) ? 4 : 8;
     save_cg(g);
     for (int i = 0; i <= 25; ++i) {
         int d = step * i;
-        fill_rect(cg_picture(g), {a.left + d, a.top + d, a.right - d, a.bottom - d}, colour);
+        fill_rect(*cg_picture(g), {a.left + d, a.top + d, a.right - d, a.bottom - d}, colour);
         show_cg(g);
         g.platform.sleep(1);
         restore_cg(g);
@@ -81,7 +83,7 @@ void band(Game& g, bool rising) {
     save_cg(g);
     for (int i = 0; i <= 25; ++i) {
         int n = rising ? 25 - i : i;
-        fill_rect(cg_picture(g), {0, 8 * n, 200, 8 * n + 25}, white);
+        fill_rect(*cg_picture(g), {0, 8 * n, g.form.cg.width, 8 * n + 25}, white);
         show_cg(g);
         g.platform.sleep(1);
         restore_cg(g);
@@ -99,9 +101,8 @@ Rect slot_quarter(int slot) {
 
 void draw_slot_picture(Game& g, int slot) {
     if (!valid_slot(slot)) return;
-    stretch_copy(g.form.slot_picture(slot).picture, {0, 0, 64, 64}, cg_picture(g),
+    stretch_copy(g.form.slot_picture(slot).picture, {0, 0, 64, 64}, *cg_picture(g),
                  slot_quarter(slot));
-    g.form.cg.touch();
 }
 
 void hit_flash(Game& g, int slot) {
@@ -149,7 +150,7 @@ void casting_flash(Game& g) {
     if (!valid_slot(slot)) return;
     save_cg(g);
     for (int i = 0; i < 4; ++i) {
-        fill_rect(cg_picture(g), slot_quarter(slot), white);
+        fill_rect(*cg_picture(g), slot_quarter(slot), white);
         show_cg(g);
         g.platform.sleep(10);
         restore_cg(g);
@@ -163,7 +164,7 @@ void recovery_sweep(Game& g) {
     if (valid_slot(slot))
         sweep_down(g, slot_quarter(slot), 24, 4, 12, blue, 1);
     else
-        sweep_down(g, {0, 0, 200, 200}, 24, 8, 25, blue, 1);
+        sweep_down(g, whole_cg(g), 24, 8, 25, blue, 1);
 }
 
 void drain_sweep(Game& g) {
@@ -179,7 +180,20 @@ void berserk_sweep(Game& g) {
 }
 
 void hero_berserk_band(Game& g) {
-    sweep_down(g, {0, 0, 200, 200}, 25, 8, 12, red, 0);
+    sweep_down(g, whole_cg(g), 25, 8, 12, red, 0);
+}
+
+void slide_through(Game& g, const Picture& src, int left, int right, int height) {
+    const Picture saved = g.form.cg.picture;
+    const int bottom = g.form.cg.height;
+    for (int i = 0; i <= 70; ++i) {
+        stretch_copy(src, {0, 0, src.width, src.height}, *g.form.cg.edit_picture(),
+                     {left, bottom - 4 * i, right, bottom - 4 * i + height});
+        g.platform.repaint();
+        g.platform.sleep(1);
+        *g.form.cg.edit_picture() = saved;
+        if (i == 25) g.platform.sleep(300);
+    }
 }
 
 void title_scroll(Game& g, const std::string& text) {
@@ -187,7 +201,7 @@ void title_scroll(Game& g, const std::string& text) {
     save_cg(g);
     auto frames = [&](int from, int to) {
         for (int i = from; i <= to; ++i) {
-            g.platform.draw_text(cg_picture(g), 0, 200 - 4 * i, text, font);
+            g.platform.draw_text(*cg_picture(g), 0, g.form.cg.height - 4 * i, text, font);
             show_cg(g);
             g.platform.sleep(2);
             restore_cg(g);

@@ -6,18 +6,16 @@
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/own_texts.h"
+#include "shell/picture_effects.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
 #include "state/file_error.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "state/save_file.h"
 
 namespace verusora {
 namespace {
-
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
-}
 
 void gold(Game& g, int32_t amount, int wait_ms) {
     add(g.state.money, amount);
@@ -54,9 +52,9 @@ void boss_row_reward(Game& g) {
         break;
     case 9:
         gold(g, 5000, 300);
-        if (s.technique_level(23) == 0) {
+        if (s.technique_level(technique::eat) == 0) {
             show_message(g, "なんと・・・・");
-            s.technique_level(23) = 1;
+            s.technique_level(technique::eat) = 1;
             show_message(g, "【食べる】を修得した！");
             add_score(g, 1000, "");
             g.platform.sleep(500);
@@ -107,9 +105,9 @@ void boss_row_reward(Game& g) {
         break;
     case 21:
         figure_fought(g, 6);
-        if (s.technique_level(21) == 0) {
+        if (s.technique_level(technique::cry) == 0) {
             show_message(g, "【泣く】の技を修得した！");
-            s.technique_level(21) = 1;
+            s.technique_level(technique::cry) = 1;
             add_score(g, 1000, "");
         }
         break;
@@ -203,11 +201,11 @@ void clear_the_game(Game& g) {
     MainForm& f = g.form;
     show_message(g, "この世界を統括した");
     show_message(g, "クリア！！！");
-    if (s.death_count == 0 && s.title_flags[4] == 0) {
+    if (s.death_count == 0 && s.title_flags[title_slot::undying] == 0) {
         show_message(g, "NoMissボーナス!!");
         add_score(g, 9999, "NoMiss!!");
         g.platform.sleep(500);
-        s.title_flags[4] = 1;
+        s.title_flags[title_slot::undying] = 1;
         show_message(g, "称号【不死身伝説】が授与された！");
     }
     save_or_report(g);
@@ -217,18 +215,6 @@ void clear_the_game(Game& g) {
     load_picture(g, f.end_cg2, "pic" + std::to_string(n) + ".bmp");
     f.end_l.set_caption(portraits[n]);
     f.end_box.show();
-}
-
-void black_square(Game& g) {
-    Picture& cg = g.form.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
-    for (int i = 0; i <= 25; ++i) {
-        int d = 4 * (25 - i);
-        fill_rect(cg, {d, d, 200 - d, 200 - d}, 0x000000);
-        g.form.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-    }
 }
 
 } // namespace
@@ -273,7 +259,7 @@ void end_battle(Game& g) {
     }
     f.d_state.show();
     f.danjyon_box.show();
-    black_square(g);
+    close_to_black(g);
 }
 
 void flee_click(Game& g) {

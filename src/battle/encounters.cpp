@@ -1,6 +1,6 @@
 #include "battle/encounters.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "battle/turns.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
@@ -124,14 +124,11 @@ void show_slot_picture(Game& g, Encounter kind, int k) {
         file = "unit" + std::to_string(e.job) + ".bmp";
     Control& holder = g.form.slot_picture(k);
     if (!load_picture(g, holder, file)) return;
-    Picture& cg = g.form.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
     Rect q = slot_quarter(k);
     for (int i = 0; i <= 25; ++i) {
         int d = 2 * (25 - i);
-        stretch_copy(holder.picture, {0, 0, 64, 64}, cg,
+        stretch_copy(holder.picture, {0, 0, 64, 64}, *g.form.cg.edit_canvas(),
                      {q.left + d, q.top + d, q.right - d, q.bottom - d});
-        g.form.cg.touch();
         g.platform.repaint();
     }
 }

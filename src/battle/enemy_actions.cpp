@@ -2,7 +2,7 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
@@ -62,7 +62,7 @@ bool pay_enemy_mp(Game& g, int slot, int32_t cost) {
 }
 
 void hurt_hero(Game& g, int32_t d) {
-    g.state.hero_hp = sat32(int64_t{g.state.hero_hp} - d);
+    sub(g.state.hero_hp, d);
     hurt_flash(g);
     status_refresh(g);
 }
@@ -71,9 +71,8 @@ void rise_animation(Game& g, int slot) {
     const Picture& src = g.form.slot_picture(slot).picture;
     Rect q = slot_quarter(slot);
     for (int i = 0; i <= 25; ++i) {
-        stretch_copy(src, {0, 0, src.width, src.height}, g.form.cg.edit_picture(),
+        stretch_copy(src, {0, 0, src.width, src.height}, *g.form.cg.edit_picture(),
                      {q.left + 25 - i, q.top + 50 - 2 * i, q.left + 75 + i, q.top + 75 + i});
-        g.form.cg.touch();
         g.platform.repaint();
         g.platform.sleep(2);
     }

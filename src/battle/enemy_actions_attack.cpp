@@ -3,7 +3,8 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"

@@ -3,9 +3,11 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -98,7 +100,7 @@ TurnEnd enemy_damage_action(Game& g, int slot, int code) {
     }
     case 15: {
         int32_t d = sat32(g.random(2) + sv / 25 + lv);
-        s.spirit_value = sat32(int64_t{s.spirit_value} - d);
+        sub(s.spirit_value, d);
         hurt_flash(g);
         status_refresh(g);
         show_message(g, "精霊が" + to_string(d) + "削られた");
@@ -133,7 +135,7 @@ TurnEnd enemy_damage_action(Game& g, int slot, int code) {
         break;
     }
     case 17: {
-        int32_t d = sat32(int64_t{e.max_hp} - e.hp);
+        int32_t d = sum32(e.max_hp, -int64_t{e.hp});
         if (int64_t{s.hero_hp} - d <= 0) d = s.hero_hp - 1;
         hurt_hero(g, d);
         show_message(g, e.name + "のダメージ分" + to_string(d) + "ダメージ受けた");
@@ -142,10 +144,10 @@ TurnEnd enemy_damage_action(Game& g, int slot, int code) {
     }
     case 18: {
         int32_t d = sat32((sv / 10 + lv + 6) / 3);
-        s.hero_hp = sat32(int64_t{s.hero_hp} - d);
+        sub(s.hero_hp, d);
         s.target_slot = s.acting_enemy;
         recovery_sweep(g);
-        e.hp = sat32(int64_t{e.hp} + d);
+        add(e.hp, d);
         hurt_flash(g);
         status_refresh(g);
         show_message(g, to_string(d) + "のダメージを吸い取られた");
@@ -178,10 +180,10 @@ TurnEnd enemy_damage_action(Game& g, int slot, int code) {
         break;
     }
     case 37:
-        whisper(g, "魔", s.attr_demon / 3, 100);
+        whisper(g, "魔", shown_attribute(s.attr_demon), 100);
         break;
     case 38:
-        whisper(g, "天使", s.attr_angel / 3, 100);
+        whisper(g, "天使", shown_attribute(s.attr_angel), 100);
         break;
     default: // 45
         whisper(g, "コンボ", s.combo, 150);

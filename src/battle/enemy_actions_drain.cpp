@@ -3,7 +3,8 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
@@ -78,7 +79,7 @@ TurnEnd enemy_drain_action(Game& g, int slot, int code) {
         s.hero_mp -= m;
         status_refresh(g);
         show_message(g, "Mpが" + to_string(m) + "吸い取られた");
-        e.mp = sat32(int64_t{e.mp} + m);
+        add(e.mp, m);
         status_refresh(g);
         s.target_slot = s.acting_enemy;
         recovery_sweep(g);
@@ -87,7 +88,7 @@ TurnEnd enemy_drain_action(Game& g, int slot, int code) {
     case 34: {
         int32_t q = s.spirit_value / 3;
         s.spirit_value -= q;
-        e.spirit_value = sat32(int64_t{e.spirit_value} + q);
+        add(e.spirit_value, q);
         hurt_flash(g);
         status_refresh(g);
         show_message(g, "精霊が" + to_string(q) + "奪われた！");
@@ -95,8 +96,8 @@ TurnEnd enemy_drain_action(Game& g, int slot, int code) {
     }
     case 41: {
         int32_t q = g.random(2) + 1;
-        s.hero_max_mp = sat32(int64_t{s.hero_max_mp} - q);
-        e.max_mp = sat32(int64_t{e.max_mp} + q);
+        sub(s.hero_max_mp, q);
+        add(e.max_mp, q);
         show_message(g, "最大Mpを" + to_string(q) + "吸収されてしまった！！");
         g.platform.sleep(300);
         status_refresh(g);
@@ -107,8 +108,7 @@ TurnEnd enemy_drain_action(Game& g, int slot, int code) {
         break;
     case 39: {
         int32_t q = g.random(e.level) + 2;
-        for (int k = 1; k <= 4; ++k)
-            s.slot(k).spirit_value = sat32(int64_t{s.slot(k).spirit_value} + q);
+        for (int k = 1; k <= 4; ++k) add(s.slot(k).spirit_value, q);
         status_refresh(g);
         show_message(g, "敵全員の精霊が" + to_string(q) + "ずつ高まった！");
         break;

@@ -2,7 +2,7 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
@@ -39,14 +39,14 @@ void gift(Game& g, EnemySlot& e) {
     switch (g.random(4)) {
     case 0:
         show_message(g, e.name + "「グーグー♪」");
-        s.money = sat32(int64_t{s.money} + 500);
+        add(s.money, 500);
         status_refresh(g);
         show_message(g, "何故かお金を500円くれた");
         g.platform.sleep(200);
         break;
     case 1:
         show_message(g, e.name + "「君、グーグーの友達！」");
-        s.hero_mp = sat32(int64_t{s.hero_mp} + s.hero_max_mp / 10);
+        add(s.hero_mp, s.hero_max_mp / 10);
         status_refresh(g);
         show_message(g, "Ｍｐを少し回復してくれた");
         g.platform.sleep(200);
@@ -59,7 +59,7 @@ void gift(Game& g, EnemySlot& e) {
             show_message(g, "【" + g.tables.item_table[item].name + "】をもらった！");
             g.platform.sleep(300);
         } else {
-            s.stars = sat32(int64_t{s.stars} + 1);
+            add(s.stars, 1);
             status_refresh(g);
             show_message(g, "星を1つもらった");
             g.platform.sleep(200);
@@ -72,7 +72,7 @@ void gift(Game& g, EnemySlot& e) {
             show_message(g, e.name + "「ｚｚｚＺＺＺ・・・・」");
             g.platform.sleep(200);
             show_message(g, e.name + "は少し回復した");
-            e.hp = sat32(int64_t{e.hp} + e.max_hp / 5);
+            add(e.hp, e.max_hp / 5);
         } else {
             show_message(g, e.name + "「コレあげる♪」");
             s.item_owned[item] = 1;

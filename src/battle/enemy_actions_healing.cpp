@@ -2,7 +2,8 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
@@ -16,7 +17,7 @@ using std::to_string;
 
 void heal_slot(Game& g, int target, int32_t h, bool cure) {
     EnemySlot& t = g.state.slot(target);
-    t.hp = sat32(int64_t{t.hp} + h);
+    add(t.hp, h);
     std::string text = t.name + "のHpが" + to_string(h) + "回復した";
     if (cure) {
         t.status = status_none;
@@ -30,7 +31,7 @@ void summon_ghost(Game& g, int target) {
     ghost.name = "人魂";
     ghost.spirit_name = "冥界の杖";
     ghost.level = g.random(50);
-    ghost.spirit_value = sat32(int64_t{g.random(100)} + 2 * int64_t{g.state.hero_level});
+    ghost.spirit_value = sum32(g.random(100), 2 * int64_t{g.state.hero_level});
     ghost.job = 24;
     ghost.max_mp = g.random(100);
     ghost.max_hp = g.random(100) + 20;
@@ -123,7 +124,7 @@ TurnEnd enemy_healing_action(Game& g, int slot, int code) {
         s.target_slot = random_living_enemy(g);
         recovery_sweep(g);
         EnemySlot& t = s.slot(s.target_slot);
-        t.max_hp = sat32(int64_t{t.max_hp} + q);
+        add(t.max_hp, q);
         show_message(g, t.name + "の最大Hpが" + to_string(q) + "増幅した");
         break;
     }
@@ -134,7 +135,7 @@ TurnEnd enemy_healing_action(Game& g, int slot, int code) {
         EnemySlot& t = s.slot(s.target_slot);
         if (t.hp >= 1) heal_slot(g, s.target_slot, h, true);
         if (t.hp <= 0 && !t.name.empty()) {
-            t.hp = sat32(int64_t{t.hp} + t.max_hp / 8 + 1);
+            add(t.hp, t.max_hp / 8 + 1);
             t.status = status_none;
             show_message(g, t.name + "が生き返った");
             rise_animation(g, s.target_slot);

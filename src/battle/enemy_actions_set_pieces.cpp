@@ -3,9 +3,10 @@
 
 #include "battle/enemy_actions.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -61,7 +62,7 @@ TurnEnd enemy_set_piece_action(Game& g, int slot, int code) {
         return TurnEnd::pass;
     case 27:
         show_message(g, e.name + "はニコッと笑った");
-        s.attr_water = sat32(int64_t{s.attr_water} + 3);
+        raise_attribute(s.attr_water);
         status_refresh(g);
         show_message(g, "属性<水>を1上げてくれた");
         g.platform.sleep(100);
@@ -78,7 +79,7 @@ TurnEnd enemy_set_piece_action(Game& g, int slot, int code) {
         g.platform.sleep(200);
         show_message(g, "Hpを完全回復させた!!");
         e.spirit_name = "ヌンチャク!!";
-        e.spirit_value = sat32(int64_t{e.spirit_value} + 5 * int64_t{e.level});
+        add(e.spirit_value, 5 * int64_t{e.level});
         e.hp = e.max_hp;
         status_refresh(g);
         return TurnEnd::finish;

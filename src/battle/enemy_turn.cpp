@@ -1,12 +1,13 @@
 #include "battle/enemy_turn.h"
 
+#include "battle/battle_effects.h"
 #include "battle/battle_end.h"
-#include "battle/battle_helpers.h"
 #include "battle/turns.h"
 #include "dungeon/leave_dungeon.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -30,7 +31,7 @@ TurnEnd enemy_confused(Game& g, int slot) {
         if (int64_t{e.hp} - d <= 0) d = e.hp - 1;
         show_message(g, "自分を攻撃した");
         hit_flash(g, slot);
-        e.hp = sat32(int64_t{e.hp} - d);
+        sub(e.hp, d);
         status_refresh(g);
         show_message(g, to_string(d) + "ダメージ与えた");
         break;
@@ -40,7 +41,7 @@ TurnEnd enemy_confused(Game& g, int slot) {
         if (s.hero_hp <= d) d = s.hero_hp - 1;
         show_message(g, s.hero_name + "を攻撃した\r\r" + to_string(d) + "ダメージ与えた");
         hurt_flash(g);
-        s.hero_hp = sat32(int64_t{s.hero_hp} - d);
+        sub(s.hero_hp, d);
         status_refresh(g);
         break;
     }
@@ -63,9 +64,9 @@ TurnEnd enemy_status_phase(Game& g, int slot) {
         e.status = status_none;
         break;
     case status_poison: {
-        int32_t d = sat32(int64_t{g.random(4)} + e.max_hp / 11);
+        int32_t d = sum32(g.random(4), e.max_hp / 11);
         hit_flash(g, slot);
-        e.hp = sat32(int64_t{e.hp} - d);
+        sub(e.hp, d);
         if (e.hp <= 0) e.hp = 1, d = 0;
         show_message(g, e.name + "は毒に苦しんでいる････\r＞" + to_string(d) + "のダメージ");
         break;
@@ -79,17 +80,17 @@ TurnEnd enemy_status_phase(Game& g, int slot) {
         e.status = status_none;
         break;
     case status_healing: {
-        int32_t h = sat32(int64_t{g.random(4)} + e.max_hp / 9);
+        int32_t h = sum32(g.random(4), e.max_hp / 9);
         s.target_slot = slot;
         recovery_sweep(g);
-        e.hp = sat32(int64_t{e.hp} + h);
+        add(e.hp, h);
         if (e.hp >= e.max_hp) e.hp = e.max_hp, h = 0;
         show_message(g, e.name + "は癒された････\r＞" + to_string(h) + "の回復");
         break;
     }
     case status_berserk: {
-        int32_t u = sat32(int64_t{g.random(4)} + e.spirit_value / 10 + 1);
-        e.spirit_value = sat32(int64_t{e.spirit_value} + u);
+        int32_t u = sum32(g.random(4), e.spirit_value / 10 + 1);
+        add(e.spirit_value, u);
         if (g.random(4) != 0) {
             berserk_sweep(g);
             show_message(g, e.name + "は凶暴化している････\r＞" + e.name + "の精霊が" +
@@ -142,9 +143,9 @@ void hero_death(Game& g) {
     add_score(g, -30, "YourDeath!");
     s.combo = 0;
     g.form.combo_l.set_caption("");
-    s.death_count = sat32(int64_t{s.death_count} + 1);
-    if (s.death_count > 100 && s.title_flags[3] == 0) {
-        s.title_flags[3] = 1;
+    add(s.death_count, 1);
+    if (s.death_count > 100 && s.title_flags[title_slot::reaper] == 0) {
+        s.title_flags[title_slot::reaper] = 1;
         s.death_count = 101;
         show_message(g, "Extra称号【死神】を受諾した！");
         g.platform.sleep(400);

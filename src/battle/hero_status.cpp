@@ -1,6 +1,7 @@
 #include "battle/hero_status.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
@@ -24,7 +25,7 @@ void hero_confused(Game& g) {
         int32_t n = s.spirit_value / 20;
         show_message(g, "自分を攻撃した\r\r" + to_string(n) + "ダメージ受けた");
         hurt_flash(g);
-        s.hero_hp = sat32(int64_t{s.hero_hp} - n); // no floor: the next enemy turn may see death
+        sub(s.hero_hp, n); // no floor: the next enemy turn may see death
         status_refresh(g);
         break;
     }
@@ -35,7 +36,7 @@ void hero_confused(Game& g) {
         if (int64_t{t.hp} - n < 1) n = t.hp - 1;
         show_message(g, t.name + "を攻撃した\r\r" + to_string(n) + "ダメージ与えた");
         hit_flash(g, s.target_slot);
-        t.hp = sat32(int64_t{t.hp} - n);
+        sub(t.hp, n);
         status_refresh(g);
         break;
     }
@@ -61,8 +62,8 @@ HeroPhase hero_status_phase(Game& g) {
         s.hero_status = status_none;
         break;
     case status_poison: {
-        int32_t d = sat32(int64_t{g.random(4)} + s.hero_max_hp / 11);
-        s.hero_hp = sat32(int64_t{s.hero_hp} - d);
+        int32_t d = sum32(g.random(4), s.hero_max_hp / 11);
+        sub(s.hero_hp, d);
         hurt_flash(g);
         if (s.hero_hp < 1) s.hero_hp = 1, d = 0;
         show_message(g, s.hero_name + "は毒に苦しんでいる････\r＞" + to_string(d) + "のダメージ");
@@ -77,16 +78,16 @@ HeroPhase hero_status_phase(Game& g) {
         s.hero_status = status_none;
         break;
     case status_healing: {
-        int32_t h = sat32(int64_t{g.random(4)} + s.hero_max_hp / 9);
-        s.hero_hp = sat32(int64_t{s.hero_hp} + h);
+        int32_t h = sum32(g.random(4), s.hero_max_hp / 9);
+        add(s.hero_hp, h);
         if (s.hero_hp >= s.hero_max_hp) s.hero_hp = s.hero_max_hp, h = 0;
         recovery_sweep(g);
         show_message(g, s.hero_name + "は癒された････\r＞" + to_string(h) + "の回復");
         break;
     }
     case status_berserk: {
-        int32_t u = sat32(int64_t{g.random(4)} + s.spirit_value / 10 + 1);
-        s.spirit_value = sat32(int64_t{s.spirit_value} + u);
+        int32_t u = sum32(g.random(4), s.spirit_value / 10 + 1);
+        add(s.spirit_value, u);
         if (g.random(4) != 0) {
             hero_berserk_band(g);
             show_message(g, s.hero_name + "は凶暴化している････\r＞" + s.hero_name + "の精霊が" +

@@ -1,9 +1,12 @@
 #include "battle/magic.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/affinity.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -19,8 +22,9 @@ int level_of(Game& g, int t) {
 
 void majutsu(Game& g) {
     GameState& s = g.state;
-    int32_t h = sat32(s.hero_max_hp / 20 + int64_t{power_factor(g, 8)} * level_of(g, 8));
-    s.hero_hp = sat32(int64_t{s.hero_hp} + h);
+    int32_t h = sat32(s.hero_max_hp / 20 + int64_t{power_factor(g, technique::majutsu)} *
+                                               level_of(g, technique::majutsu));
+    add(s.hero_hp, h);
     recovery_sweep(g);
     status_refresh(g);
     show_message(g, s.hero_name + "は" + to_string(h) + "回復した");
@@ -32,9 +36,9 @@ void astrology(Game& g) {
     GameState& s = g.state;
     int32_t delay = s.message_delay_ms;
     s.message_delay_ms = 150;
-    int level = level_of(g, 9);
+    int level = level_of(g, technique::astrology);
     int stars = g.random(level / 2 + 1) + 2;
-    int32_t p = power_factor(g, 9);
+    int32_t p = power_factor(g, technique::astrology);
     int fallback = random_living_enemy(g);
     for (int i = 0; i < stars; ++i) {
         title_scroll(g, "☆");
@@ -42,11 +46,11 @@ void astrology(Game& g) {
         s.target_slot = target != 0 ? target : fallback;
         EnemySlot& t = s.slot(s.target_slot);
         hit_flash(g, s.target_slot);
-        Affinity a = technique_affinity(9, t.attribute);
+        Affinity a = technique_affinity(technique::astrology, t.attribute);
         int32_t d = a == Affinity::weak        ? p / 3
                     : a == Affinity::very_weak ? p / 10
-                                               : sat32(int64_t{g.random(5)} + p);
-        t.hp = sat32(int64_t{t.hp} - d);
+                                               : sum32(g.random(5), p);
+        sub(t.hp, d);
         status_refresh(g);
         show_message(g, "星が昇る\r" + t.name + "に" + to_string(d) + "ダメージ");
     }
@@ -56,22 +60,25 @@ void astrology(Game& g) {
 void dragon_words(Game& g) {
     GameState& s = g.state;
     EnemySlot& t = s.slot(s.target_slot);
-    int32_t d = sat32(int64_t{s.hero_max_hp} - s.hero_hp);
-    if (technique_affinity(10, t.attribute) == Affinity::weak) {
+    int32_t d = sum32(s.hero_max_hp, -int64_t{s.hero_hp});
+    if (technique_affinity(technique::dragon_words, t.attribute) == Affinity::weak) {
         announce_affinity(g, Affinity::weak);
         d /= 3;
     }
     hit_flash(g, s.target_slot);
-    t.hp = sat32(int64_t{t.hp} - d);
+    sub(t.hp, d);
     status_refresh(g);
     show_message(g, to_string(d) + "ダメージ与えた");
 }
 
 void m_method(Game& g) {
     GameState& s = g.state;
-    int level = level_of(g, 12);
+    int level = level_of(g, technique::m_method);
     int k = 10 - level;
-    if (technique_affinity(12, s.slot(s.target_slot).attribute) == Affinity::immune) {
+    // The target is only looked at when it is a slot: a saved number may be anything.
+    const bool slot_target = s.target_slot >= 1 && s.target_slot <= 4;
+    if (slot_target && technique_affinity(technique::m_method, s.slot(s.target_slot).attribute) ==
+                           Affinity::immune) {
         show_message(g, "成功確率0％\r↓\r↓\r↓");
         show_message(g, "↓\r↓\r" + s.slot(s.target_slot).name + "＞失敗した");
         return;
@@ -80,7 +87,7 @@ void m_method(Game& g) {
     for (int slot = 1; slot <= 4; ++slot) {
         EnemySlot& e = s.slot(slot);
         if (e.hp < 1) continue;
-        if (technique_affinity(12, e.attribute) == Affinity::immune) {
+        if (technique_affinity(technique::m_method, e.attribute) == Affinity::immune) {
             show_message(g, e.name + "\r＞効かない");
         } else if (g.random(k + 2) == 0) {
             s.target_slot = slot;
@@ -99,13 +106,13 @@ void fairy_art(Game& g) {
     show_message(g, "精霊【" + s.spirit_name + "】達の妖精力が爆発する");
     const int64_t S = s.spirit_value;
     int64_t p = (int64_t{s.attr_water} + s.attr_flower + s.attr_wind) / 3 + S +
-                5 * int64_t{level_of(g, 13)};
+                5 * int64_t{level_of(g, technique::fairy_art)};
     if (S <= 1) p = 1;
     for (int slot = 1; slot <= 4; ++slot) {
         EnemySlot& e = s.slot(slot);
         if (e.hp < 1) continue;
         int64_t d = p;
-        if (technique_affinity(13, e.attribute) == Affinity::weak) {
+        if (technique_affinity(technique::fairy_art, e.attribute) == Affinity::weak) {
             show_message(g, affinity_name_line(e.name, Affinity::weak));
             d = p / 4 - s.death_count;
         }
@@ -121,8 +128,11 @@ void fairy_art(Game& g) {
 void vampire_bloody(Game& g) {
     GameState& s = g.state;
     EnemySlot& t = s.slot(s.target_slot);
-    int64_t d = s.hero_max_hp / 20 + int64_t{power_factor(g, 33)} * level_of(g, 33) + s.attr_curse;
-    Affinity a = technique_affinity(33, t.attribute);
+    int64_t d = s.hero_max_hp / 20 +
+                int64_t{power_factor(g, technique::vampire_bloody)} *
+                    level_of(g, technique::vampire_bloody) +
+                s.attr_curse;
+    Affinity a = technique_affinity(technique::vampire_bloody, t.attribute);
     if (a != Affinity::none) {
         show_message(g, affinity_text(a)); // this spell names the grade before its band
         affinity_band(g, a);
@@ -142,29 +152,29 @@ int32_t shown_success_rate(int level) {
     return level >= 1 && level <= 10 ? rates[level - 1] : 0;
 }
 
-bool magic_technique(Game& g, int technique) {
-    switch (technique) {
-    case 8:
+bool magic_technique(Game& g, int t) {
+    switch (t) {
+    case technique::majutsu:
         majutsu(g);
         break;
-    case 9:
+    case technique::astrology:
         astrology(g);
         break;
-    case 10:
+    case technique::dragon_words:
         dragon_words(g);
         break;
-    case 11:
+    case technique::cat_summon:
         return cat_summon(g);
-    case 12:
+    case technique::m_method:
         m_method(g);
         break;
-    case 13:
+    case technique::fairy_art:
         fairy_art(g);
         break;
-    case 14:
+    case technique::dance:
         dance(g);
         break;
-    case 33:
+    case technique::vampire_bloody:
         vampire_bloody(g);
         break;
     default:

@@ -3,10 +3,13 @@
 
 #include "battle/magic.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/affinity.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -96,7 +99,7 @@ void being_acts(Game& g, int roll) {
         break;
     case 7: {
         int32_t up = sat32(2 * int64_t{s.hero_level});
-        s.spirit_value = sat32(int64_t{s.spirit_value} + up);
+        add(s.spirit_value, up);
         status_refresh(g);
         show_message(g, s.hero_name + "の精霊が" + to_string(up) + "上昇した");
         break;
@@ -123,13 +126,13 @@ bool cat_summon(Game& g) {
     GameState& s = g.state;
     EnemySlot& t = s.slot(s.target_slot);
     summon_sweep(g);
-    int level = s.technique_level(11);
-    int32_t w = sat32(int64_t{power_factor(g, 11)} * level + 5 * level);
-    switch (technique_affinity(11, t.attribute)) {
+    int level = s.technique_level(technique::cat_summon);
+    int32_t w = sat32(int64_t{power_factor(g, technique::cat_summon)} * level + 5 * level);
+    switch (technique_affinity(technique::cat_summon, t.attribute)) {
     case Affinity::absorbed:
         show_message(g, t.name + "は【猫召還】を吸収した");
         recovery_sweep(g);
-        t.hp = sat32(int64_t{t.hp} + w);
+        add(t.hp, w);
         status_refresh(g);
         show_message(g, t.name + "は" + to_string(w) + "回復した");
         next_turn(g);
@@ -138,7 +141,7 @@ bool cat_summon(Game& g) {
         show_message(g, t.name + "は【猫召還】を反射した");
         reflect_flash(g, s.target_slot);
         hurt_flash(g);
-        s.hero_hp = sat32(int64_t{s.hero_hp} - w);
+        sub(s.hero_hp, w);
         status_refresh(g);
         show_message(g, s.hero_name + "は" + to_string(w) + "ダメージ受けた");
         next_turn(g);

@@ -2,10 +2,12 @@
 
 #include "battle/magic.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -25,18 +27,7 @@ template <class F> void each_living(Game& g, F f) {
 void flower_slide(Game& g) {
     Picture flower;
     if (!load_bitmap(g.cg_path("hana7.bmp"), flower)) return;
-    Picture& cg = g.form.cg.edit_picture();
-    Picture saved = cg;
-    for (int i = 0; i <= 70; ++i) {
-        stretch_copy(flower, {0, 0, flower.width, flower.height}, cg,
-                     {-50, 200 - 4 * i, 250, 500 - 4 * i});
-        g.form.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-        cg = saved;
-        g.form.cg.touch();
-        if (i == 25) g.platform.sleep(300);
-    }
+    slide_through(g, flower, -50, 250, 300);
 }
 
 void mp_quartered(Game& g) {
@@ -52,15 +43,14 @@ void clown_revival(Game& g) {
     for (int k = 1; k <= 4; ++k) {
         EnemySlot& e = s.slot(k);
         if (e.hp > 0 || e.name.empty()) continue;
-        e.hp = sat32(int64_t{e.hp} + e.hp / 5 + 1);
+        add(e.hp, e.hp / 5 + 1);
         e.status = status_none;
         const Picture& src = g.form.slot_picture(k).picture;
         Rect q = slot_quarter(k);
         for (int j = 0; j <= 25; ++j) {
             int inset = 50 - 2 * j;
-            stretch_copy(src, {0, 0, src.width, src.height}, g.form.cg.edit_picture(),
+            stretch_copy(src, {0, 0, src.width, src.height}, *g.form.cg.edit_picture(),
                          {q.left + inset, q.top + inset, q.right - inset, q.bottom - inset});
-            g.form.cg.touch();
             g.platform.repaint();
             g.platform.sleep(1);
         }
@@ -75,7 +65,7 @@ void dance_event(Game& g, int event) {
     const std::string& hero = s.hero_name;
     switch (event) {
     case 0:
-        s.hero_exp = sat32(int64_t{s.hero_exp} + 30);
+        add(s.hero_exp, 30);
         show_message(g, hero + "の経験値が30上昇した");
         g.platform.sleep(300);
         break;
@@ -99,7 +89,7 @@ void dance_event(Game& g, int event) {
         EnemySlot& t = s.slot(s.target_slot);
         show_message(g, "精霊達が" + t.name + "に味方した");
         g.platform.sleep(100);
-        t.spirit_value = sat32(int64_t{t.spirit_value} + 100);
+        add(t.spirit_value, 100);
         t.spirit_name = "精霊神";
         status_refresh(g);
         show_message(g, t.name + "の精霊が100増えた");
@@ -125,14 +115,14 @@ void dance_event(Game& g, int event) {
         g.platform.sleep(200);
         break;
     case 5:
-        s.attr_flower = sat32(int64_t{s.attr_flower} + 3);
+        raise_attribute(s.attr_flower);
         status_refresh(g);
         show_message(g, hero + "の<花>が1上昇した\r↓\r↓\r↓\rMpが1/4になった");
         mp_quartered(g);
         g.platform.sleep(300);
         break;
     case 6:
-        s.defence = sat32(int64_t{s.defence} + 1);
+        add(s.defence, 1);
         status_refresh(g);
         show_message(g, hero + "の【防御力】が1上昇した\r↓\r↓\r↓\rMpが1/4になった");
         mp_quartered(g);
@@ -144,8 +134,8 @@ void dance_event(Game& g, int event) {
         g.platform.sleep(100);
         show_message(g, "【裏切り】が1上昇した");
         g.platform.sleep(100);
-        s.attr_past = sat32(int64_t{s.attr_past} + 3);
-        s.attr_betrayal = sat32(int64_t{s.attr_betrayal} + 3);
+        raise_attribute(s.attr_past);
+        raise_attribute(s.attr_betrayal);
         break;
     case 8: {
         s.target_slot = random_living_enemy(g);
@@ -160,7 +150,7 @@ void dance_event(Game& g, int event) {
         break;
     }
     case 9:
-        s.hero_mp = sat32(int64_t{s.hero_mp} + 30);
+        add(s.hero_mp, 30);
         status_refresh(g);
         show_message(g, hero + "のMpが30回復した");
         g.platform.sleep(300);
@@ -170,7 +160,7 @@ void dance_event(Game& g, int event) {
         hurt_flash(g);
         int32_t d = sat32(40 * int64_t{s.hero_mp});
         each_living(g, [&](int, EnemySlot& e) {
-            e.hp = sat32(int64_t{e.hp} - d);
+            sub(e.hp, d);
             status_refresh(g);
             show_message(g, e.name + "に" + to_string(d) + "ダメージ与えた");
             g.platform.sleep(100);
@@ -184,7 +174,7 @@ void dance_event(Game& g, int event) {
         show_message(g, "魔人が現れた・・・・");
         hurt_flash(g);
         int32_t d = sat32(15 * int64_t{s.hero_level});
-        each_living(g, [&](int, EnemySlot& e) { e.hp = sat32(int64_t{e.hp} - d); });
+        each_living(g, [&](int, EnemySlot& e) { sub(e.hp, d); });
         status_refresh(g);
         show_message(g, "敵全員に" + to_string(d) + "ダメージ与えた");
         g.platform.sleep(200);
@@ -194,10 +184,10 @@ void dance_event(Game& g, int event) {
         show_message(g, "女神が現れた・・・・");
         s.target_slot = 0;
         summon_sweep(g);
-        int32_t d = sat32(5 * int64_t{s.technique_level(14)});
+        int32_t d = sat32(5 * int64_t{s.technique_level(technique::dance)});
         each_living(g, [&](int, EnemySlot& e) {
-            e.hp = sat32(int64_t{e.hp} - d);
-            s.hero_hp = sat32(int64_t{s.hero_hp} + d);
+            sub(e.hp, d);
+            add(s.hero_hp, d);
         });
         status_refresh(g);
         show_message(g, "敵全員からHpを" + to_string(d) + "ずつ吸い取った");
@@ -211,7 +201,7 @@ void dance_event(Game& g, int event) {
         show_message(g, "？？？？？？？？？？？？？？？？？？？？？？");
         show_message(g, "「あなたにLv×100のお金を上げましょう」");
         g.platform.sleep(300);
-        s.money = sat32(int64_t{s.money} + 100 * int64_t{s.hero_level});
+        add(s.money, 100 * int64_t{s.hero_level});
         status_refresh(g);
         break;
     }

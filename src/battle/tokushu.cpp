@@ -1,26 +1,27 @@
 #include "battle/tokushu.h"
 
 #include "battle/turns.h"
+#include "state/ids.h"
 
 namespace verusora {
 
-bool special_technique(Game& g, int technique) {
-    switch (technique) {
-    case 20:
+bool special_technique(Game& g, int t) {
+    switch (t) {
+    case technique::steal:
         steal(g);
         break;
-    case 21:
+    case technique::cry:
         return cry(g);
-    case 22:
+    case technique::card:
         make_card(g);
         break;
-    case 23:
+    case technique::eat:
         eat(g);
         break;
-    case 24:
+    case technique::stargazing:
         look_at_stars(g);
         break;
-    case 25:
+    case technique::kreuz_cross:
         kreuz_cross(g);
         break;
     default:

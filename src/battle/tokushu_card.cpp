@@ -3,10 +3,11 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "battle/magic.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ void make_card(Game& g) {
         return;
     }
     EnemySlot& t = s.slot(s.target_slot);
-    int level = s.technique_level(22);
+    int level = s.technique_level(technique::card);
     show_message(g, "成功確率" + std::to_string(shown_success_rate(level)) + "％\r↓\r↓\r↓");
     if (g.random(10 - level + 2) != 0) {
         show_message(g, "↓\r↓\r失敗した！");
@@ -38,7 +39,7 @@ void make_card(Game& g) {
         show_message(g, "「" + g.tables.item_table[card].name + "」を入手した!");
     } else {
         show_message(g, "↓\r↓\rこのカードはもう持っている\r↓\r↓\r↓\rちょこっとHp回復");
-        s.hero_hp = sat32(int64_t{s.hero_hp} + s.hero_max_hp / 20);
+        add(s.hero_hp, s.hero_max_hp / 20);
     }
 }
 

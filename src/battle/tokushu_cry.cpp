@@ -2,10 +2,11 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "battle/turns.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -23,7 +24,7 @@ bool cry(Game& g) {
     }
     s.target_slot = random_living_enemy(g);
     EnemySlot& t = s.slot(s.target_slot);
-    switch (g.random(s.technique_level(21) + 1)) {
+    switch (g.random(s.technique_level(technique::cry) + 1)) {
     case 0:
     case 1:
         if (g.random(3) != 0) {
@@ -40,7 +41,7 @@ bool cry(Game& g) {
         show_message(g, t.name + "「もっと強くなるんだよ」");
         int32_t n = s.hero_level / 6;
         show_message(g, "精霊を" + std::to_string(n) + "増やしてくれた");
-        s.spirit_value = sat32(int64_t{s.spirit_value} + n);
+        add(s.spirit_value, n);
         status_refresh(g);
         break;
     }
@@ -48,13 +49,13 @@ bool cry(Game& g) {
     case 8:
         show_message(g, t.name + "「イタイのイタイのとんでけー」");
         show_message(g, "傷をなおしてくれた");
-        s.hero_hp = sat32(int64_t{s.hero_hp} + s.hero_max_hp / 10);
+        add(s.hero_hp, s.hero_max_hp / 10);
         status_refresh(g);
         break;
     case 5:
     case 7:
         show_message(g, "敵が同情して100円くれた");
-        s.money = sat32(int64_t{s.money} + 100);
+        add(s.money, 100);
         status_refresh(g);
         break;
     case 6:

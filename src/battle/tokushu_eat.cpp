@@ -3,8 +3,9 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "shell/message.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -33,7 +34,6 @@ void taste(Game& g, int roll) {
         if (cry) show_message(g, cry);
         show_message(g, result);
     };
-    auto add = [](int32_t& field, int d) { field = sat32(int64_t{field} + d); };
     switch (roll) {
     case 0:
         s.hero_hp = s.hero_max_hp;
@@ -111,7 +111,7 @@ void eat(Game& g) {
         return;
     }
     EnemySlot& t = s.slot(s.target_slot);
-    int level = s.technique_level(23);
+    int level = s.technique_level(technique::eat);
     show_message(g, s.hero_name + "は" + t.name + "の体を食べた！\r\r失敗確率：" +
                         std::to_string(100 / (level + 1)) + "％");
     g.platform.sleep(100);

@@ -3,9 +3,12 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/affinity.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -16,9 +19,10 @@ void kreuz_cross(Game& g) {
     GameState& s = g.state;
     EnemySlot& t = s.slot(s.target_slot);
     const int64_t D = s.death_count;
-    int64_t d =
-        int64_t{power_factor(g, 25)} * s.technique_level(25) + s.attr_hate + s.attr_curse + 1;
-    switch (technique_affinity(25, t.attribute)) {
+    int64_t d = int64_t{power_factor(g, technique::kreuz_cross)} *
+                    s.technique_level(technique::kreuz_cross) +
+                s.attr_hate + s.attr_curse + 1;
+    switch (technique_affinity(technique::kreuz_cross, t.attribute)) {
     case Affinity::very_weak: {
         announce_affinity(g, Affinity::very_weak);
         d = d / 10 - D;
@@ -45,7 +49,7 @@ void kreuz_cross(Game& g) {
         default: {
             int32_t up = s.spirit_value / 10;
             show_message(g, "特殊効果\r↓\r↓\r↓精霊値が" + std::to_string(up) + "ｕｐ！");
-            s.spirit_value = sat32(int64_t{s.spirit_value} + up);
+            add(s.spirit_value, up);
             break;
         }
         }

@@ -2,9 +2,11 @@
 
 #include "battle/tokushu.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <string>
@@ -41,7 +43,7 @@ void look_at_stars(Game& g) {
             break;
         }
         show_message(g, s.hero_name + "「一番星みっけ」");
-        s.stars = sat32(int64_t{s.stars} + 1);
+        add(s.stars, 1);
         status_refresh(g);
         show_message(g, "星を1コ手に入れた");
         break;
@@ -51,10 +53,10 @@ void look_at_stars(Game& g) {
             n = g.random(s.stars / 10 + 1) + 1;
             show_message(g, s.hero_name + "「わあ、星がたくさん」");
         } else {
-            n = sat32(int64_t{g.random(sat32(int64_t{s.attr_dream} + 1))} + 1);
+            n = sum32(g.random(sum32(s.attr_dream, 1)), 1);
             show_message(g, s.hero_name + "「流れ星だ！」");
         }
-        s.stars = sat32(int64_t{s.stars} + n);
+        add(s.stars, n);
         status_refresh(g);
         show_message(g, "星を" + std::to_string(n) + "コ手に入れた");
         break;
@@ -64,7 +66,9 @@ void look_at_stars(Game& g) {
         break;
     default: {
         show_message(g, s.hero_name + "「星よ、歌え！」");
-        int32_t d = sat32(int64_t{power_factor(g, 24)} * s.technique_level(24) + 3);
+        int32_t d = sum32(int64_t{power_factor(g, technique::stargazing)} *
+                              s.technique_level(technique::stargazing),
+                          3);
         for (int k = 1; k <= 4; ++k) {
             if (s.slot(k).hp < 1) continue;
             s.target_slot = k;

@@ -51,9 +51,9 @@ void steal(Game& g) {
         steal_item(g, t);
         break;
     case 2: {
-        int32_t n = g.random(sat32(int64_t{s.hero_level} + 200));
+        int32_t n = g.random(sum32(s.hero_level, 200));
         show_message(g, "金塊" + to_string(n) + "円を盗んだ");
-        s.money = sat32(int64_t{s.money} + n);
+        add(s.money, n);
         status_refresh(g);
         break;
     }
@@ -64,10 +64,10 @@ void steal(Game& g) {
         show_message(g, t.name + "を混乱させた！");
         break;
     case 4: {
-        int32_t n = sat32(int64_t{g.random(sat32(int64_t{t.max_mp / 2} * 3))} + 2);
+        int32_t n = sum32(g.random(sat32(int64_t{t.max_mp / 2} * 3)), 2);
         n = std::min(n, std::max(t.mp, 0));
         show_message(g, "Ｍｐを" + to_string(n) + "盗んだ！");
-        s.hero_mp = sat32(int64_t{s.hero_mp} + n);
+        add(s.hero_mp, n);
         t.mp -= n;
         status_refresh(g);
         break;
@@ -75,10 +75,10 @@ void steal(Game& g) {
     default: {
         bool lucky = g.random(2) == 0;
         if (lucky && s.attr_wind > 237) {
-            int32_t n = sat32(int64_t{g.random(t.spirit_value)} + 2);
+            int32_t n = sum32(g.random(t.spirit_value), 2);
             show_message(g, "精霊を" + to_string(n) + "盗んだ！");
-            s.spirit_value = sat32(int64_t{s.spirit_value} + n);
-            t.spirit_value = sat32(int64_t{t.spirit_value} - n);
+            add(s.spirit_value, n);
+            sub(t.spirit_value, n);
             status_refresh(g);
         } else {
             show_message(g, "↓\r↓\r↓\r失敗した！");

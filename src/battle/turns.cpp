@@ -2,10 +2,11 @@
 
 #include "battle/attack.h"
 #include "battle/battle_end.h"
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 #include "shell/message.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "text/cp932.h"
 
@@ -34,7 +35,7 @@ void show_learned(Game& g, std::initializer_list<int> techniques) {
 
 void open_menu(Game& g, Control& menu) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     for (Control* c : {&f.w_box, &f.m_box, &f.t_box, &f.shop_box})
         if (c != &menu) c->hide();
     f.about_box.show();
@@ -53,80 +54,31 @@ std::string technique_name_at(const Game& g, int t, int level) {
 }
 
 bool technique_has_target(int t) {
-    switch (t) {
-    case 6:
-    case 8:
-    case 9:
-    case 12:
-    case 13:
-    case 14:
-    case 21:
-    case 24:
-    case 32:
-        return false;
-    default:
-        return true;
-    }
+    for (int u : {technique::star_sword, technique::majutsu, technique::astrology,
+                  technique::m_method, technique::fairy_art, technique::dance, technique::cry,
+                  technique::stargazing, technique::sylvia_sword})
+        if (t == u) return false;
+    return true;
 }
 
 Control* technique_button(Game& g, int t) {
-    MainForm& f = g.form;
-    switch (t) {
-    case 1:
-        return &f.w1;
-    case 2:
-        return &f.w2;
-    case 3:
-        return &f.w3;
-    case 4:
-        return &f.w4;
-    case 5:
-        return &f.w5;
-    case 6:
-        return &f.w6;
-    case 7:
-        return &f.w7;
-    case 8:
-        return &f.w8;
-    case 9:
-        return &f.w9;
-    case 10:
-        return &f.w10;
-    case 11:
-        return &f.w11;
-    case 12:
-        return &f.w12;
-    case 13:
-        return &f.w13;
-    case 14:
-        return &f.w14;
-    case 20:
-        return &f.w20;
-    case 21:
-        return &f.w21;
-    case 22:
-        return &f.w22;
-    case 23:
-        return &f.w23;
-    case 24:
-        return &f.w24;
-    case 25:
-        return &f.w25;
-    case 30:
-        return &f.w30;
-    case 31:
-        return &f.w31;
-    case 32:
-        return &f.w32;
-    case 33:
-        return &f.w33;
-    case 34:
-        return &f.w34;
-    case 35:
-        return &f.w35;
-    default:
-        return nullptr;
-    }
+    // The command button of technique t is w + t.
+    struct Button {
+        int technique;
+        Control MainForm::*button;
+    };
+    static constexpr Button buttons[] = {
+        {1, &MainForm::w1},   {2, &MainForm::w2},   {3, &MainForm::w3},   {4, &MainForm::w4},
+        {5, &MainForm::w5},   {6, &MainForm::w6},   {7, &MainForm::w7},   {8, &MainForm::w8},
+        {9, &MainForm::w9},   {10, &MainForm::w10}, {11, &MainForm::w11}, {12, &MainForm::w12},
+        {13, &MainForm::w13}, {14, &MainForm::w14}, {20, &MainForm::w20}, {21, &MainForm::w21},
+        {22, &MainForm::w22}, {23, &MainForm::w23}, {24, &MainForm::w24}, {25, &MainForm::w25},
+        {30, &MainForm::w30}, {31, &MainForm::w31}, {32, &MainForm::w32}, {33, &MainForm::w33},
+        {34, &MainForm::w34}, {35, &MainForm::w35},
+    };
+    for (const Button& b : buttons)
+        if (b.technique == t) return &(g.form.*b.button);
+    return nullptr;
 }
 
 void attack_menu_click(Game& g) {
@@ -159,7 +111,7 @@ void special_menu_click(Game& g) {
 void technique_click(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     int t = s.selected_technique;
     if (!technique_button(g, t)) return; // no technique under the pointer
     if (s.hero_mp < technique_mp_cost(g, t)) {
@@ -205,7 +157,7 @@ void target_click(Game& g, int slot) {
 void cancel_target_click(Game& g) {
     g.form.e_who_box.hide();
     g.form.battle_box.show();
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
 }
 
 void hero_action(Game& g) {
@@ -216,7 +168,7 @@ void hero_action(Game& g) {
     f.mark.move_to(-100, -100);
     uint8_t& practice = s.technique_practice(t);
     if (practice < 255) ++practice;
-    s.hero_mp = sat32(int64_t{s.hero_mp} - technique_mp_cost(g, t));
+    sub(s.hero_mp, technique_mp_cost(g, t));
     s.spirit_value = std::max(s.spirit_value - (s.spirit_value / 70 + 1), 1);
     status_refresh(g);
     spirit_use_effect(g);

@@ -1,21 +1,18 @@
 #include "battle/battle_end.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "battle/turns.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
 
 namespace verusora {
 namespace {
-
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
-}
 
 bool just_fallen(const EnemySlot& e) {
     return e.hp <= 0 && e.status != status_dead && !e.name.empty();
@@ -24,14 +21,11 @@ bool just_fallen(const EnemySlot& e) {
 void defeat_picture(Game& g, int k) {
     MainForm& f = g.form;
     load_picture(g, f.bak5, "char-1.bmp");
-    Picture& cg = f.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
     Rect q = slot_quarter(k);
     for (int j = 0; j <= 25; ++j) {
         int d = 50 - 2 * j;
-        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, cg,
+        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, *f.cg.edit_canvas(),
                      {q.left + d, q.top + d, q.right - d, q.bottom - d});
-        f.cg.touch();
         g.platform.repaint();
     }
 }
@@ -81,11 +75,11 @@ void level_up(Game& g) {
     status_refresh(g);
     show_message(g, "最大Mpが" + std::to_string(n) + "増えた");
     if (s.current_class == 1) {
-        add(s.attr_demon, 3);
+        raise_attribute(s.attr_demon);
         show_message(g, "属性【魔】が1上がった");
         status_refresh(g);
     } else if (s.current_class == 2) {
-        add(s.attr_hate, 3);
+        raise_attribute(s.attr_hate);
         show_message(g, "属性【憎しみ】が1上がった");
         status_refresh(g);
     }
@@ -162,8 +156,8 @@ void settle(Game& g, int k) {
     GameState& s = g.state;
     EnemySlot& e = s.slot(k);
     defeat_picture(g, k);
-    s.combo = sat32(int64_t{s.combo} + 1);
-    if (e.job == kreuz_job(g)) s.kreuz_kills = std::min(s.kreuz_kills + 1, 240);
+    add(s.combo, 1);
+    if (e.job == kreuz_job(g)) s.kreuz_kills = std::min(sum32(s.kreuz_kills, 1), 240);
     s.kreuz_kills = std::min(s.kreuz_kills, 240);
     e.hp = 0;
     e.status = status_dead;

@@ -3,6 +3,7 @@
 #include "dungeon/dungeon_table.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
+#include "shell/picture_effects.h"
 #include "shell/sound.h"
 #include "state/save_file.h"
 
@@ -14,20 +15,12 @@ void enter_dungeon(Game& g, int n) {
     MainForm& f = g.form;
     GameState& s = g.state;
     save_game(s, g.tables, g.files());
-    play_sound(g, "walk.wav");
+    play_sound(g, sound::walk);
     f.map_box.hide();
     f.my_box.hide();
     f.spacial_box.hide();
     // The picture closes in to black from its edges.
-    Picture& cg = f.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
-    for (int i = 0; i <= 25; ++i) {
-        int d = 4 * (25 - i);
-        fill_rect(cg, {d, d, 200 - d, 200 - d}, 0x000000);
-        f.cg.touch();
-        g.platform.repaint();
-        g.platform.sleep(1);
-    }
+    close_to_black(g);
     f.d_state.show();
     s.dungeon_distance = 1;
     s.dungeon_number = n;

@@ -13,12 +13,10 @@ void leave_dungeon(Game& g) {
     f.d_state.hide();
     f.map_box.show();
     f.danjyon_box.hide();
-    Picture& cg = f.cg.edit_picture();
-    if (cg.empty()) cg.resize(200, 200);
     for (int i = 0; i <= 25; ++i) {
         int d = 4 * (25 - i);
-        stretch_copy(f.bakmap.picture, {d, d, 200 - d, 200 - d}, cg, {d, d, 200 - d, 200 - d});
-        f.cg.touch();
+        Rect r{d, d, f.cg.width - d, f.cg.height - d};
+        stretch_copy(f.bakmap.picture, r, *f.cg.edit_canvas(), r);
         g.platform.repaint();
         g.platform.sleep(1);
     }

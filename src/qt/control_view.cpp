@@ -3,6 +3,7 @@
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/painted_control.h"
+#include "qt/zoom.h"
 
 #include <algorithm>
 
@@ -47,6 +48,9 @@ ControlView::ControlView(Control& c, QWidget* parent, InputSink& sink)
         list->viewport()->installEventFilter(this);
     }
     connect_input();
+    // A list, field or bar keeps the focus a click gives it; Tab is the window's to move.
+    if (!qobject_cast<QPushButton*>(w_) && !dynamic_cast<PaintedControl*>(w_))
+        w_->setFocusPolicy(Qt::ClickFocus);
     seen_visible_ = !c.visible; // the first mirror shows or hides it
 }
 
@@ -54,8 +58,9 @@ void ControlView::create_widget(QWidget* parent) {
     switch (c_.kind) {
     case Kind::button:
     case Kind::bitmap_button: {
+        // Buttons never take Qt's focus: the keyboard's focus is given and drawn by the window.
         auto* b = new QPushButton(parent);
-        b->setFocusPolicy(Qt::TabFocus);
+        b->setFocusPolicy(Qt::NoFocus);
         w_ = b;
         break;
     }
@@ -142,6 +147,12 @@ bool ControlView::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
+void ControlView::set_zoom(int z) {
+    zoom_ = z;
+    if (auto* painted = dynamic_cast<PaintedControl*>(w_)) painted->set_zoom(z);
+    mirror(true);
+}
+
 bool ControlView::mirror(bool force) {
     if (!force && c_.version == seen_version_) return false;
     seen_version_ = c_.version;
@@ -150,7 +161,7 @@ bool ControlView::mirror(bool force) {
     // A one-line label is at least one line of its font high, so no glyph is cut.
     if (c_.kind == Kind::label && !c_.word_wrap)
         height = std::max(height, QFontMetrics(qt_font(c_.font)).height());
-    w_->setGeometry(c_.left, c_.top, c_.width, height);
+    w_->setGeometry(zoomed(QRect(c_.left, c_.top, c_.width, height), zoom_));
     w_->setEnabled(c_.enabled);
     mirror_kind();
     bool shown = c_.visible && !seen_visible_;
@@ -165,7 +176,7 @@ void ControlView::mirror_kind() {
         painted->refresh();
         return;
     }
-    QFont font = qt_font(c_.font);
+    QFont font = zoomed(qt_font(c_.font), zoom_);
     if (w_->font() != font) w_->setFont(font);
     const QString text = display_text(c_.caption);
     if (auto* b = qobject_cast<QPushButton*>(w_)) {

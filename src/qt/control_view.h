@@ -29,6 +29,10 @@ class ControlView : public QObject {
     // Copies the model into the widget when its version moved (always when forced). Returns
     // true when the control's own flag has just turned visible.
     bool mirror(bool force = false);
+    // Shows the control at a whole-number zoom of the design.
+    void set_zoom(int z);
+    // Hands an event of the control to the core, as the mouse would.
+    void send_event(Event e);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -37,7 +41,6 @@ class ControlView : public QObject {
     void create_widget(QWidget* parent);
     void connect_input();
     void mirror_kind();
-    void send_event(Event e);
 
     Control& c_;
     InputSink& sink_;
@@ -47,6 +50,7 @@ class ControlView : public QObject {
     bool seen_visible_ = false;
     bool mirroring_ = false; // set while the view itself changes the widget
     bool pressed_ = false;   // a left press on a painted control, waiting for its release
+    int zoom_ = 1;
     std::vector<std::string> shown_items_;
 };
 

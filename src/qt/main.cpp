@@ -6,6 +6,7 @@
 // a file named `portable` in the game folder) in the game folder itself.
 
 #include "qt/app_setup.h"
+#include "qt/desktop.h"
 #include "qt/game_view.h"
 #include "qt/player_data.h"
 #include "qt/qt_platform.h"
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
 
     verusora::GameView view(game, true);
     platform.attach(game, view);
+    verusora::Desktop desktop(view, &platform.fast(), platform.sound());
     verusora::QuitSignals quit_signals(game, view);
     verusora::start_up(game);
     view.sync();

@@ -49,8 +49,20 @@ void PaintedControl::refresh() {
     update();
 }
 
+void PaintedControl::set_zoom(int z) {
+    zoom_ = z;
+    update();
+}
+
+QRect PaintedControl::area() const {
+    return {0, 0, width() / zoom_, height() / zoom_};
+}
+
+// Painted at the design's size under a scale: text is drawn at the larger size, not blown
+// up, and pictures are scaled by nearest pixel as no smooth transform is set.
 void PaintedControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.scale(zoom_, zoom_);
     switch (control_.kind) {
     case Kind::panel:
         paint_panel(p);
@@ -69,13 +81,13 @@ void PaintedControl::paintEvent(QPaintEvent*) {
 
 void PaintedControl::paint_panel(QPainter& p) {
     const QColor back = qt_color(control_.color);
-    p.fillRect(rect(), back);
+    p.fillRect(area(), back);
     QFont font = qt_font(control_.font);
     p.setFont(font);
     QFontMetrics fm(font);
     const int frame_top = fm.height() / 2;
     // An etched frame: a dark line with a light one just inside it.
-    const QRect r = rect().adjusted(0, frame_top, -1, -1);
+    const QRect r = area().adjusted(0, frame_top, -1, -1);
     p.setPen(back.darker(160));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(back.lighter(160));
@@ -96,10 +108,10 @@ void PaintedControl::paint_label(QPainter& p) {
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        p.drawRect(QRectF(area()).adjusted(1, 1, -1, -1));
         return;
     }
-    if (!control_.transparent) p.fillRect(rect(), qt_color(control_.color));
+    if (!control_.transparent) p.fillRect(area(), qt_color(control_.color));
     const QString text = display_text(control_.caption);
     if (text.isEmpty()) return;
     p.setFont(qt_font(control_.font));
@@ -108,34 +120,34 @@ void PaintedControl::paint_label(QPainter& p) {
     if (!control_.enabled) {
         // Greyed with a light shadow, as disabled text is drawn on this kind of window.
         p.setPen(Qt::white);
-        p.drawText(rect().translated(1, 1), flags, text);
+        p.drawText(area().translated(1, 1), flags, text);
         p.setPen(QColor(0x80, 0x80, 0x80));
     } else {
         p.setPen(qt_color(control_.font.color));
     }
-    p.drawText(rect(), flags, text);
+    p.drawText(area(), flags, text);
 }
 
 void PaintedControl::paint_picture(QPainter& p) {
     if (image_.isNull()) return; // an empty picture shows what lies under it
     if (control_.stretch)
-        p.drawImage(rect(), image_); // nearest pixel: no smooth transform is set
+        p.drawImage(area(), image_); // nearest pixel: no smooth transform is set
     else
         p.drawImage(0, 0, image_);
 }
 
 void PaintedControl::paint_gauge(QPainter& p) {
-    p.fillRect(rect(), Qt::white);
+    p.fillRect(area(), Qt::white);
     const int max = control_.gauge_max;
     const int pos = std::clamp(control_.gauge_pos, 0, std::max(max, 0));
-    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    const QRect inner = area().adjusted(1, 1, -1, -1);
     if (max > 0 && pos > 0) {
         const int w = static_cast<int>(static_cast<long long>(inner.width()) * pos / max);
         p.fillRect(QRect(inner.left(), inner.top(), w, inner.height()),
                    qt_color(control_.gauge_color));
     }
     p.setPen(Qt::black);
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.drawRect(area().adjusted(0, 0, -1, -1));
 }
 
 } // namespace verusora

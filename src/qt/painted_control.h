@@ -17,6 +17,7 @@ class PaintedControl : public QWidget {
     PaintedControl(const Control& c, QWidget* parent);
     // The model changed: repaint from it.
     void refresh();
+    void set_zoom(int z);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -27,7 +28,10 @@ class PaintedControl : public QWidget {
     void paint_picture(QPainter& p);
     void paint_gauge(QPainter& p);
 
+    QRect area() const; // the control's own rectangle at 1x
+
     const Control& control_;
+    int zoom_ = 1;
     QImage image_; // the picture's pixels, rebuilt on change
 };
 

@@ -44,33 +44,59 @@ void QtPlatform::attach(Game& g, GameView& view) {
 }
 
 void QtPlatform::sleep(int ms) {
+    wait(ms, false);
+}
+
+void QtPlatform::typing_pause(int ms) {
+    wait(ms, true);
+}
+
+// While hurried, the many short waits repaint at most once a frame, so painting does not
+// eat the time saved; a wait long enough to read always shows the window as it is.
+bool QtPlatform::paint_due(int ms) {
+    const auto now = std::chrono::steady_clock::now();
+    if (fast_.on() && ms < 16 && now - last_paint_ < std::chrono::milliseconds(16)) return false;
+    last_paint_ = now;
+    return true;
+}
+
+void QtPlatform::wait(int ms, bool typing) {
     using namespace std::chrono;
+    // The hurry is read afresh while waiting: Shift pressed during a pause shortens it at once.
+    const int asked = std::clamp(ms, 0, longest_sleep_ms);
+    auto length = [&] {
+        return milliseconds(typing ? fast_.typing_ms(asked) : fast_.wait_ms(asked));
+    };
     const auto now = steady_clock::now();
     // Waits that follow each other keep their pace: the time spent painting between two of
     // them comes out of the second, so typing a message takes what its steps add up to.
     const auto base = now - last_wake_ < milliseconds(50) ? last_wake_ : now;
-    const auto wake = base + milliseconds(std::clamp(ms, 0, longest_sleep_ms));
-    last_wake_ = wake;
-    if (view_) view_->block(), view_->sync();
+    auto wake = base + length();
+    if (view_) {
+        view_->block();
+        if (paint_due(static_cast<int>(length().count()))) view_->sync();
+    }
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     for (;;) {
+        wake = base + length();
         const auto left = duration_cast<milliseconds>(wake - steady_clock::now()).count();
         if (left <= 0) {
             QCoreApplication::processEvents();
             break;
         }
-        timer.start(static_cast<int>(left));
+        timer.start(static_cast<int>(std::min<long long>(left, 20)));
         loop.exec();
     }
+    last_wake_ = wake;
     if (view_) view_->unblock();
 }
 
 void QtPlatform::repaint() {
-    if (!view_) return;
+    if (!view_ || !paint_due(0)) return;
     view_->sync();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
 }

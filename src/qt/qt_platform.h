@@ -2,6 +2,7 @@
 // The Platform of the desktop game: waits that keep the windows painted and answering the
 // desktop, Qt message boxes, text drawn with QPainter, the system date, and SDL sound.
 
+#include "shell/fast_forward.h"
 #include "shell/platform.h"
 
 #include <chrono>
@@ -26,6 +27,7 @@ class QtPlatform : public Platform {
     void attach(Game& g, GameView& view);
 
     void sleep(int ms) override;
+    void typing_pause(int ms) override;
     void repaint() override;
     void play_wave(int channel, const std::filesystem::path& file) override;
     void play_music(const std::filesystem::path& file) override;
@@ -40,7 +42,13 @@ class QtPlatform : public Platform {
     int text_width(const std::string& text, const Font& font) override;
     void close_main_window() override;
 
+    // The player's hurry: it shortens the waits, never skips or reorders them.
+    FastForward& fast() { return fast_; }
+    SdlSound* sound() const { return sound_.get(); }
+
   private:
+    void wait(int ms, bool typing);
+    bool paint_due(int ms);
     QWidget* box_parent() const;
     int run_box(QMessageBox& box);
     bool ask(const std::string& text, bool default_yes);
@@ -48,7 +56,8 @@ class QtPlatform : public Platform {
     std::unique_ptr<SdlSound> sound_;
     Game* game_ = nullptr;
     GameView* view_ = nullptr;
-    std::chrono::steady_clock::time_point last_wake_{};
+    std::chrono::steady_clock::time_point last_wake_{}, last_paint_{};
+    FastForward fast_;
 };
 
 } // namespace verusora

@@ -1,6 +1,6 @@
 #include "qt/recording_setup.h"
 
-#include <QSettings>
+#include "qt/settings.h"
 
 #include <iostream>
 #include <stdexcept>
@@ -21,7 +21,7 @@ std::unique_ptr<script::GameRecording> start_recording(Game& g, script::Platform
     if (named >= 0 && named + 1 < args.size()) {
         file = args[named + 1].toStdString();
     } else {
-        if (!QSettings().value(QStringLiteral("recording/enabled"), true).toBool()) return nullptr;
+        if (!load_settings().record) return nullptr;
         file = script::new_recording_file(recordings_dir);
     }
     try {

@@ -1,6 +1,6 @@
 #pragma once
 // Whether and where the running game is recorded: `--record FILE` names the script,
-// `--no-record` or the setting "recording/enabled" = false turns recording off; by default
+// `--no-record` or the setting `record` turns recording off; by default
 // each run goes into the recordings folder beside the save, the newest ten kept.
 
 #include "script/game_recording.h"

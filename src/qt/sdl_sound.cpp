@@ -1,10 +1,12 @@
 #include "qt/sdl_sound.h"
 
+#include "qt/midi_length.h"
 #include "state/safe_file.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -44,6 +46,13 @@ SdlSound::SdlSound() {
     }
     current = this;
     Mix_HookMusicFinished(&SdlSound::music_finished);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0) {
+        frames_per_second_ = frequency;
+        frame_bytes_ = channels * SDL_AUDIO_BITSIZE(format) / 8;
+    }
+    Mix_RegisterEffect(MIX_CHANNEL_POST, &SdlSound::count_frames, nullptr, this);
 }
 
 SdlSound::~SdlSound() {
@@ -51,6 +60,7 @@ SdlSound::~SdlSound() {
     Mix_HookMusicFinished(nullptr);
     current = nullptr;
     halt_music();
+    Mix_UnregisterEffect(MIX_CHANNEL_POST, &SdlSound::count_frames);
     Mix_HaltChannel(-1);
     for (auto& [file, chunk] : waves_) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
@@ -67,10 +77,34 @@ void SdlSound::play_wave(int channel, const std::filesystem::path& file) {
         waves_.erase(file);
         return;
     }
+    Mix_Volume(channel, effects_volume_ * MIX_MAX_VOLUME / 100);
     Mix_PlayChannel(channel, chunk, 0);
 }
 
+void SdlSound::set_volumes(int music, int effects) {
+    music_volume_ = std::clamp(music, 0, 100);
+    effects_volume_ = std::clamp(effects, 0, 100);
+    apply_levels();
+}
+
+void SdlSound::set_music_paused(bool paused) {
+    music_paused_ = paused;
+    apply_levels();
+}
+
+// The levels hold for whatever plays now and for what starts later.
+void SdlSound::apply_levels() {
+    if (!open_) return;
+    Mix_VolumeMusic(music_volume_ * MIX_MAX_VOLUME / 100);
+    Mix_Volume(-1, effects_volume_ * MIX_MAX_VOLUME / 100);
+    if (music_paused_)
+        Mix_PauseMusic();
+    else
+        Mix_ResumeMusic();
+}
+
 void SdlSound::halt_music() {
+    counted_piece_ = 0;
     halting_ = true;
     Mix_HaltMusic();
     halting_ = false;
@@ -78,12 +112,16 @@ void SdlSound::halt_music() {
 }
 
 void SdlSound::play_music(const std::filesystem::path& file) {
+    if (replay_within_notice(file)) return;
     ++piece_;
     if (!music_possible()) return;
     halt_music();
     if (!is_bounded_regular_file(file, max_media_file_bytes)) return;
     music_ = Mix_LoadMUS(file.c_str());
-    if (music_ && Mix_PlayMusic(music_, 1) != 0) Mix_FreeMusic(music_), music_ = nullptr;
+    // A piece of unknown length plays once and is noticed at its end the old way.
+    if (music_ && !start_rounds(file) && Mix_PlayMusic(music_, 1) != 0)
+        Mix_FreeMusic(music_), music_ = nullptr;
+    apply_levels();
 }
 
 void SdlSound::stop_music() {
@@ -102,6 +140,50 @@ void SdlSound::music_finished() {
             if (self->piece_.load() == piece && self->on_music_end) self->on_music_end();
         },
         Qt::QueuedConnection);
+}
+
+// The mixer plays the piece round and round with no gap; each time a round's worth of frames
+// has been mixed, the rules get the end notice as if the piece had ended. If they ask for the
+// same piece again it simply goes on; anything else they do (another piece, a stop, nothing)
+// takes effect at once.
+bool SdlSound::start_rounds(const std::filesystem::path& file) {
+    const double seconds = midi_seconds(file);
+    if (seconds <= 0) return false;
+    round_frames_ = std::max<uint64_t>(1, uint64_t(seconds * frames_per_second_ + 0.5));
+    mixed_frames_ = 0;
+    if (Mix_PlayMusic(music_, -1) != 0) return false;
+    music_file_ = file;
+    counted_piece_ = piece_.load();
+    return true;
+}
+
+void SdlSound::count_frames(int, void*, int bytes, void* data) {
+    auto* self = static_cast<SdlSound*>(data);
+    const uint64_t piece = self->counted_piece_.load();
+    if (!piece || Mix_PausedMusic()) return;
+    const uint64_t frames = uint64_t(bytes / self->frame_bytes_), round = self->round_frames_;
+    const uint64_t before = self->mixed_frames_.fetch_add(frames);
+    if ((before + frames) / round == before / round) return;
+    QMetaObject::invokeMethod(
+        self, [self, piece] { self->round_ended(piece); }, Qt::QueuedConnection);
+}
+
+bool SdlSound::replay_within_notice(const std::filesystem::path& file) {
+    if (!in_notice_ || !music_ || file != music_file_) return false;
+    replayed_ = true;
+    return true;
+}
+
+void SdlSound::round_ended(uint64_t piece) {
+    if (piece_.load() != piece || counted_piece_.load() != piece) return;
+    replayed_ = false;
+    in_notice_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{in_notice_};
+    if (on_music_end) on_music_end();
+    if (piece_.load() == piece && !replayed_) halt_music();
 }
 
 } // namespace verusora

@@ -31,19 +31,42 @@ class SdlSound : public QObject {
     void play_music(const std::filesystem::path& file);
     void stop_music();
 
+    // The player's volumes, 0..100, for the music and for the effects' channels.
+    void set_volumes(int music, int effects);
+    // Holds the music where it is (the window lost focus) or lets it go on.
+    void set_music_paused(bool paused);
+
     // Called on this object's thread when the current piece reached its end by itself.
     std::function<void()> on_music_end;
 
   private:
     static void music_finished(); // SDL's audio thread
     void halt_music();
+    void apply_levels();
+
+    // Seamless replay: the mixer repeats a piece by itself, a count of the frames it mixes
+    // tells when a round ends, and the end notice goes out then (see sdl_sound.cpp).
+    static void count_frames(int channel, void* stream, int bytes, void* self); // audio thread
+    bool start_rounds(const std::filesystem::path& file);
+    bool replay_within_notice(const std::filesystem::path& file);
+    void round_ended(uint64_t piece);
 
     bool open_ = false;
     std::string soundfont_;
     std::map<std::filesystem::path, Mix_Chunk*> waves_; // kept: a channel may still play one
     Mix_Music* music_ = nullptr;
+    int music_volume_ = 100, effects_volume_ = 100;
+    bool music_paused_ = false;
     std::atomic<uint64_t> piece_{0};   // bumped by every play and stop
     std::atomic<bool> halting_{false}; // our own halt, not an end of the piece
+
+    int frame_bytes_ = 4, frames_per_second_ = 44100;
+    std::filesystem::path music_file_;
+    std::atomic<uint64_t> counted_piece_{0}; // the piece whose rounds are counted, 0: none
+    std::atomic<uint64_t> round_frames_{1};
+    std::atomic<uint64_t> mixed_frames_{0};
+    bool in_notice_ = false; // the rules are answering an end notice
+    bool replayed_ = false;  // ... and asked for the same piece again
 };
 
 } // namespace verusora

@@ -2,6 +2,7 @@
 
 #include "qt/display_text.h"
 #include "qt/fonts.h"
+#include "qt/zoom.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -103,10 +104,18 @@ void WindowView::mirror() {
     QPalette pal = widget_->palette();
     pal.setColor(QPalette::Window, qt_color(w_.color));
     widget_->setPalette(pal);
-    widget_->setFont(qt_font(w_.font));
+    widget_->setFont(zoomed(qt_font(w_.font), zoom_));
     int cw = w_.client_width > 0 ? w_.client_width : w_.width;
     int ch = w_.client_height > 0 ? w_.client_height : w_.height;
-    if (cw > 0 && ch > 0) widget_->setFixedSize(cw, ch);
+    if (cw > 0 && ch > 0) widget_->setFixedSize(cw * zoom_, ch * zoom_);
+}
+
+void WindowView::set_zoom(int z) {
+    if (z == zoom_) return;
+    zoom_ = z;
+    for (ControlView* v : views_) v->set_zoom(z);
+    seen_version_ = ~0ull;
+    mirror();
 }
 
 } // namespace verusora

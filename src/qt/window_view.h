@@ -34,9 +34,13 @@ class WindowView {
     WindowWidget* widget() const { return widget_.get(); }
     ControlView* find(std::string_view name) const;
     ControlView* view_of(const Control& c) const;
+    const std::vector<ControlView*>& views() const { return views_; }
 
     // Copies every control that changed, then the window's own properties.
     void mirror();
+    // Shows the window and every control at a whole-number zoom of the design.
+    void set_zoom(int z);
+    int zoom() const { return zoom_; }
 
   private:
     void build(InputSink& sink);
@@ -50,6 +54,7 @@ class WindowView {
     std::unordered_map<const QWidget*, ControlView*> by_widget_;
     std::unordered_map<const ControlView*, std::size_t> index_; // place in the registry
     uint64_t seen_version_ = ~0ull;
+    int zoom_ = 1;
 };
 
 } // namespace verusora

@@ -139,6 +139,12 @@ Step parse_check(Args& args, Game& g) {
             if (d.clock() != want)
                 mismatch("expect clock", std::to_string(want), std::to_string(d.clock()));
         };
+    } else if (sub == "real_clock") {
+        int64_t want = args.integer("MS", 0, std::numeric_limits<int64_t>::max());
+        s.run = [want](Driver& d) {
+            if (d.real_clock() != want)
+                mismatch("expect real_clock", std::to_string(want), std::to_string(d.real_clock()));
+        };
     } else if (sub == "line") {
         std::filesystem::path file = args.text("FILE");
         if (file.empty() || file.is_absolute())

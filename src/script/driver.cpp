@@ -12,12 +12,14 @@ Driver::Driver(Options options, std::ostream& out, std::ostream& log)
       game_(std::make_unique<Game>(platform_, options_.game_dir, 1)),
       timers_(std::make_unique<TimerClock>(*game_, platform_)) {
     platform_.before_sleep = [this] { timers_->notice_starts(); };
+    if (options_.fast_speed > 0) platform_.fast = {options_.fast_speed, false, true};
     game_->data_dir = options_.data_dir;
 }
 
 void Driver::start() {
     started_ = true;
     start_ms_ = platform_.now_ms();
+    start_real_ms_ = platform_.real_ms();
     timers_->begin();
     // A data folder starts from the shipped record, as the desktop game's does.
     if (!game_->data_dir.empty()) seed_save(game_->files());

@@ -25,6 +25,7 @@ struct Options {
     std::filesystem::path data_dir;  // empty: the save and report in the game folder
     std::filesystem::path shots_dir; // empty: `shot` does nothing
     ShotHook shot_hook;              // set by a build that has a view
+    int fast_speed = 0;              // the desktop's fast-forward held throughout; 0: not held
     bool replaying = false;          // playing a recording: inputs are served as recorded
 };
 
@@ -69,6 +70,8 @@ class Driver {
     void start();
     void idle(int64_t ms) { timers_->idle(ms); }
     int64_t clock() const { return platform_.now_ms() - start_ms_; }
+    // What the desktop's waits would have lasted since `start`, under the hurry held.
+    int64_t real_clock() const { return platform_.real_ms() - start_real_ms_; }
     void force_random(const std::vector<int32_t>& values);
     // The `expect said` cursor: the index of the first message not yet matched.
     std::size_t said_cursor = 0;
@@ -85,7 +88,7 @@ class Driver {
     std::unique_ptr<Game> game_;
     std::unique_ptr<TimerClock> timers_;
     bool started_ = false;
-    int64_t start_ms_ = 0;
+    int64_t start_ms_ = 0, start_real_ms_ = 0;
     int current_line_ = 0;
     struct Forced {
         int32_t value;

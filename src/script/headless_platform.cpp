@@ -15,6 +15,13 @@ void HeadlessPlatform::line(const std::string& text) {
 void HeadlessPlatform::sleep(int ms) {
     if (before_sleep) before_sleep();
     if (ms > 0) now_ms_ += ms;
+    real_ms_ += fast.wait_ms(ms);
+}
+
+void HeadlessPlatform::typing_pause(int ms) {
+    if (before_sleep) before_sleep();
+    if (ms > 0) now_ms_ += ms;
+    real_ms_ += fast.typing_ms(ms);
 }
 
 void HeadlessPlatform::play_wave(int channel, const std::filesystem::path& file) {

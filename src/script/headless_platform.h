@@ -2,6 +2,7 @@
 // The Platform without a display: a virtual clock that sleeps advance at once, and a record
 // of everything the game showed or played, echoed to the driver's output as it happens.
 
+#include "shell/fast_forward.h"
 #include "shell/platform.h"
 #include "state/harness_error.h"
 
@@ -25,6 +26,7 @@ class HeadlessPlatform : public Platform {
     explicit HeadlessPlatform(std::ostream& out) : out_(out) {}
 
     void sleep(int ms) override;
+    void typing_pause(int ms) override;
     void repaint() override { ++repaints_; }
     void play_wave(int channel, const std::filesystem::path& file) override;
     void play_music(const std::filesystem::path& file) override;
@@ -41,7 +43,11 @@ class HeadlessPlatform : public Platform {
 
     // The driver's side.
     int64_t now_ms() const { return now_ms_; }
-    void advance(int64_t ms) { now_ms_ += ms; }
+    void advance(int64_t ms) { now_ms_ += ms, real_ms_ += ms; }
+    // The desktop's hurry, held by the script: the rules' clock runs as ever, and real_ms()
+    // adds up what the desktop's waits would last under it.
+    FastForward fast;
+    int64_t real_ms() const { return real_ms_; }
     // Runs before each sleep, so timers started inside a handler begin their phase then.
     std::function<void()> before_sleep;
     void set_today(Date d) { today_ = d; }
@@ -71,7 +77,7 @@ class HeadlessPlatform : public Platform {
     void line(const std::string& text);
 
     std::ostream& out_;
-    int64_t now_ms_ = 0;
+    int64_t now_ms_ = 0, real_ms_ = 0;
     Date today_;
     std::deque<Answer> answers_;
     std::vector<std::string> messages_;

@@ -15,6 +15,7 @@ class PlatformTap : public Platform {
     std::function<void(bool yes)> answered;
 
     void sleep(int ms) override { inner_.sleep(ms); }
+    void typing_pause(int ms) override { inner_.typing_pause(ms); }
     void repaint() override { inner_.repaint(); }
     void play_wave(int channel, const std::filesystem::path& file) override {
         inner_.play_wave(channel, file);

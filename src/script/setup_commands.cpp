@@ -57,6 +57,18 @@ Step parse_setup_command(Args& args, Game& g, bool& known) {
                     throw line_failure("tick " + name + ": tick " + std::to_string(i + 1) +
                                        " was dropped");
         };
+    } else if (verb == "fast") {
+        // The desktop's fast-forward held (on) or let go (off); SPEED 2..10, default 10.
+        std::string mode = args.word("on|off");
+        if (mode != "on" && mode != "off") throw syntax_error("fast: on or off, not " + mode);
+        int speed = mode == "on" && args.more()
+                        ? static_cast<int>(args.integer("SPEED", fast_speed_min, fast_speed_max))
+                        : fast_speed_max;
+        s.when = When::anytime;
+        s.run = [mode, speed](Driver& d) {
+            d.platform().fast.held = mode == "on";
+            d.platform().fast.speed = speed;
+        };
     } else if (verb == "ticks") {
         int64_t count = args.integer("COUNT", 0, 100000000);
         std::vector<std::pair<Timer*, std::string>> pattern;

@@ -1,5 +1,6 @@
 #include "shell/message.h"
 
+#include "state/numbers.h"
 #include "text/cp932.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ void type_out(Game& g, const std::string& text, int step_ms, int64_t pause_ms) {
         show_typed(g.form.moji_l, typist, 2 * static_cast<std::size_t>(g.typing_counter));
         ++g.typing_counter;
         g.platform.repaint();
-        g.platform.sleep(step_ms);
+        g.platform.typing_pause(step_ms);
     }
     g.typing_counter = 0;
     g.platform.sleep(static_cast<int>(std::clamp<int64_t>(pause_ms, 0, longest_pause_ms)));
@@ -42,7 +43,7 @@ void show_message(Game& g, const std::string& text) {
 }
 
 void show_message_slow(Game& g, const std::string& text) {
-    type_out(g, text, 100, g.state.message_delay_ms + 200);
+    type_out(g, text, 100, sum32(g.state.message_delay_ms, 200));
 }
 
 void text_speed_changed(Game& g) {

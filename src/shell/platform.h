@@ -22,6 +22,8 @@ class Platform {
 
     // Waits; the window keeps painting but no game timer fires and no input is handled.
     virtual void sleep(int ms) = 0;
+    // One step of typing a message; a front end may show it faster than a plain wait.
+    virtual void typing_pause(int ms) { sleep(ms); }
     // Mirrors the window model into the screen now.
     virtual void repaint() = 0;
 

@@ -7,11 +7,11 @@
 namespace verusora {
 
 void add_score(Game& g, int32_t points, const std::string& label) {
-    play_sound_2(g, "2.wav");
+    play_sound_2(g, sound::score);
     int64_t p = int64_t{points} + points / 10;
     if (g.state.combo >= 1) p *= g.state.combo;
     if (p > 9999999) p = 9999999;
-    g.state.score = sat32(int64_t{g.state.score} + p);
+    add(g.state.score, p);
     std::string shown_label = label.empty() ? "" : "," + label;
     g.form.point_add_l.set_caption("     " + std::string(p >= 0 ? "＋" : "") + std::to_string(p) +
                                    shown_label);

@@ -5,22 +5,35 @@
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/numbers.h"
+
+#include <algorithm>
 
 namespace verusora {
 
 void open_help(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.help_box.show();
     int before = g.form.e_sp_l.track_pos;
-    g.form.e_sp_l.set_track_pos((g.state.message_delay_ms - 250) / 50);
+    g.form.e_sp_l.set_track_pos(div32(int64_t{g.state.message_delay_ms} - 250, 50));
     if (g.form.e_sp_l.track_pos != before) text_speed_changed(g);
 }
 
 void open_ranking(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.rank_box.show();
     int n = g.state.hero_level / 5;
     load_picture(g, g.form.rank_Cg, "unit" + std::to_string(n < 40 ? n : -1) + ".bmp");
+}
+
+void close_help(Game& g) {
+    play_sound(g, sound::click);
+    g.form.help_box.hide();
+}
+
+void close_ranking(Game& g) {
+    play_sound(g, sound::click);
+    g.form.rank_box.hide();
 }
 
 void background_mouse_move(Game& g) {
@@ -37,18 +50,12 @@ void background_mouse_move(Game& g) {
 void bind_shell_handlers(Game& g) {
     MainForm& f = g.form;
     f.BitBtn3.on_click = [&g] { open_help(g); };
-    f.BitBtn2.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.help_box.hide();
-    };
+    f.BitBtn2.on_click = [&g] { close_help(g); };
     f.BitBtn10.on_click = [&g] { bgm_on_click(g); };
     f.BitBtn5.on_click = [&g] { bgm_off_click(g); };
     f.e_sp_l.on_change = [&g] { text_speed_changed(g); };
     f.Button47.on_click = [&g] { open_ranking(g); };
-    f.Button48.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.rank_box.hide();
-    };
+    f.Button48.on_click = [&g] { close_ranking(g); };
     f.job_n_l.on_mouse_down = [&g] { g.form.job_l.show(); };
     f.job_n_l.on_mouse_up = [&g] { g.form.job_l.hide(); };
     f.on_mouse_move = [&g] { background_mouse_move(g); };
@@ -57,9 +64,7 @@ void bind_shell_handlers(Game& g) {
 
     f.Timer1.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
     f.Timer2.on_timer = [&g] { status_refresh(g); };
-    f.Timer5.on_timer = [&g] {
-        if (++g.state.play_time > 999999) g.state.play_time = 999999;
-    };
+    f.Timer5.on_timer = [&g] { g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999); };
     f.Timer7.on_timer = [&g] { score_flash_step(g); };
 }
 

@@ -25,12 +25,12 @@ void play_music(Game& g, const std::string& name) {
 }
 
 void bgm_on_click(Game& g) {
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     g.state.bgm_on = 1;
 }
 
 void bgm_off_click(Game& g) {
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     g.state.bgm_on = 0;
     stop_music(g);
 }

@@ -45,8 +45,7 @@ void load_pictures(Game& g) {
     load_group(g, {{&f.bakmap, "map.bmp"}});
     load_group(g, {{&f.f_bak, "f.bmp"}});
     if (load_picture(g, f.cg_f, "boss13.bmp")) {
-        f.cg_f.picture.resize(160, 160, 0x008080);
-        f.cg_f.touch();
+        f.cg_f.edit_picture()->resize(160, 160, 0x008080);
         f.cg_f.set_size(160, 160);
     }
     // The home: a failing file ends the loads that follow it.
@@ -70,10 +69,9 @@ void load_pictures(Game& g) {
 void copy_figure_tiles(MainForm& f) {
     if (f.f_bak.picture.empty()) return;
     for (int k = 0; k < 10; ++k) {
-        Picture& target = f.home_images[k].edit_picture();
-        if (target.width != 64 || target.height != 64) target.resize(64, 64);
-        stretch_copy(f.f_bak.picture, {64 * k, 0, 64 * k + 64, 64}, target, {0, 0, 64, 64});
-        f.home_images[k].touch();
+        auto target = f.home_images[k].edit_picture();
+        if (target->width != 64 || target->height != 64) target->resize(64, 64);
+        stretch_copy(f.f_bak.picture, {64 * k, 0, 64 * k + 64, 64}, *target, {0, 0, 64, 64});
     }
 }
 
@@ -115,8 +113,8 @@ void start_up(Game& g) {
     run_guarded(g, [&] { create_main_window(g); });
     g.form.set_visible(true);
     // The story window is created hidden, its scene painted black.
-    fill_rect(g.form2.map_cg.edit_picture(), {0, 0, 448, 320}, 0x000000);
-    g.form2.map_cg.touch();
+    Control& scene = g.form2.map_cg;
+    fill_rect(*scene.edit_picture(), {0, 0, scene.width, scene.height}, 0x000000);
     g.form2.set_visible(false);
 }
 

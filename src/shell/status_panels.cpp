@@ -3,6 +3,7 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/score_report.h"
 
 #include <string>
@@ -50,12 +51,12 @@ void pet_display(Game& g) {
     if (s.pet_friendship >= 30) s.pet_friendship = 30;
     if (s.pet_life >= 20) s.pet_life = 20;
     if (s.pet_wisdom >= 10 && s.pet_friendship >= 30 && s.pet_strength >= 30 &&
-        s.title_flags[5] != 1) {
+        s.title_flags[title_slot::jau_master] != 1) {
         show_message(g, "ペットの" + s.pet_name + "ちゃんから贈り物\r↓\r↓\r↓\r↓");
         g.platform.sleep(300);
         show_message(g, "↓\r↓\r称号【ヂャウ・マスター】が授与された！");
         add_score(g, 3000, "ExtraCode!!");
-        s.title_flags[5] = 1;
+        s.title_flags[title_slot::jau_master] = 1;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "shell/status_refresh.h"
 
 #include "shell/score.h"
+#include "state/ids.h"
 #include "state/score_report.h"
 
 namespace verusora {
@@ -19,7 +20,7 @@ void normalise_state(GameState& s) {
                         &s.attr_love,  &s.attr_hate,  &s.attr_flower, &s.attr_wind,
                         &s.attr_dream, &s.attr_curse, &s.attr_past,   &s.attr_betrayal};
     for (int32_t* a : attrs)
-        if (*a > 297) *a = 297;
+        if (*a > attribute_cap) *a = attribute_cap;
     for (int32_t* a : attrs)
         if (*a < 0) *a = 0;
     if (s.hero_level > 999) s.hero_level = 999;
@@ -36,15 +37,19 @@ void status_refresh(Game& g) {
     refresh_elements_title(g); // 5
     refresh_map_buttons(g);    // 6
     if (s.money < 1) s.money = 0;
-    f.z_l.set_caption(
-        "陽" + std::to_string(s.attr_sun / 3) + " 水" + std::to_string(s.attr_water / 3) + " 魔" +
-        std::to_string(s.attr_demon / 3) + " 天" + std::to_string(s.attr_angel / 3) + " 愛" +
-        std::to_string(s.attr_love / 3) + "\r憎" + std::to_string(s.attr_hate / 3) + " 花" +
-        std::to_string(s.attr_flower / 3) + " 風" + std::to_string(s.attr_wind / 3) + " 夢" +
-        std::to_string(s.attr_dream / 3) + " 呪" + std::to_string(s.attr_curse / 3));
+    f.z_l.set_caption("陽" + std::to_string(shown_attribute(s.attr_sun)) + " 水" +
+                      std::to_string(shown_attribute(s.attr_water)) + " 魔" +
+                      std::to_string(shown_attribute(s.attr_demon)) + " 天" +
+                      std::to_string(shown_attribute(s.attr_angel)) + " 愛" +
+                      std::to_string(shown_attribute(s.attr_love)) + "\r憎" +
+                      std::to_string(shown_attribute(s.attr_hate)) + " 花" +
+                      std::to_string(shown_attribute(s.attr_flower)) + " 風" +
+                      std::to_string(shown_attribute(s.attr_wind)) + " 夢" +
+                      std::to_string(shown_attribute(s.attr_dream)) + " 呪" +
+                      std::to_string(shown_attribute(s.attr_curse)));
     f.star_l.set_caption("Star " + std::to_string(s.stars) + "個");
     f.star_cl.set_caption(std::to_string(s.stars) + "個の星が天へ昇った････");
-    f.pet_b.set_visible(s.item_owned[300] == 1);
+    f.pet_b.set_visible(has_pet(s));
     pet_display(g);          // 10
     refresh_enemy_panels(g); // 11
     refresh_hero_texts(g);   // 12 to 17

@@ -3,6 +3,7 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 
 namespace verusora {
 
@@ -14,8 +15,8 @@ void refresh_unlocks(Game& g) {
         show_message(g, "それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！");
         add_score(g, 3000, "ExtraMAP!!");
     }
-    if (s.stars >= 600 && s.technique_level(22) == 0) {
-        s.technique_level(22) = 1;
+    if (s.stars >= 600 && s.technique_level(technique::card) == 0) {
+        s.technique_level(technique::card) = 1;
         show_message(g, "【カード化】の技を修得した！");
         add_score(g, 1000, "");
     }
@@ -48,8 +49,9 @@ void refresh_unlocks(Game& g) {
 
 void refresh_elements_title(Game& g) {
     GameState& s = g.state;
-    if (s.attr_past >= 297 && s.attr_betrayal >= 297 && s.title_flags[6] != 1) {
-        s.title_flags[6] = 1;
+    if (s.attr_past >= attribute_cap && s.attr_betrayal >= attribute_cap &&
+        s.title_flags[title_slot::elements] != 1) {
+        s.title_flags[title_slot::elements] = 1;
         show_message(g, "<過去>と<裏切り>の属性が最大になりました\r↓\r↓\r↓\r↓");
         g.platform.sleep(300);
         show_message(g, "↓\r↓\r称号【エレメンツ】が授与された！");

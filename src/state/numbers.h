@@ -19,4 +19,17 @@ constexpr int32_t div32(int64_t a, int64_t b) {
     return b == 0 ? 0 : sat32(a / b);
 }
 
+// A 32-bit field moved by an amount, saturating at the field's limits.
+constexpr void add(int32_t& field, int64_t by) {
+    field = sat32(int64_t{field} + by);
+}
+constexpr void sub(int32_t& field, int64_t by) {
+    field = sat32(int64_t{field} - by);
+}
+
+// A sum of two values that may leave the 32-bit range.
+constexpr int32_t sum32(int64_t a, int64_t b) {
+    return sat32(a + b);
+}
+
 } // namespace verusora

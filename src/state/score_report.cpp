@@ -1,5 +1,6 @@
 #include "state/score_report.h"
 
+#include "state/ids.h"
 #include "state/text_file.h"
 #include "text/cp932.h"
 
@@ -23,7 +24,7 @@ std::string extra_titles(const GameState& s) {
                                             "【死神】",     "【不死身伝説】", "【ﾁﾞｬｳﾏｽﾀｰ】",
                                             "【ｴﾚﾒﾝﾂ】"};
     std::string out;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < title_slot::count; ++i)
         if (s.title_flags[i] == 1) out += names[i];
     return out.empty() ? "なし" : out;
 }

@@ -2,13 +2,14 @@
 
 #include "shell/random_name.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "state/reset.h"
 
 namespace verusora {
 void allocate_point(Game& g, int k) {
     GameState& s = g.state;
     if (s.alloc_points <= 0) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         return;
     }
     int32_t* fields[10] = {&s.hero_max_hp, &s.hero_max_mp, &s.money,    &s.score,
@@ -21,7 +22,7 @@ void allocate_point(Game& g, int k) {
 
 void undo_allocation(Game& g) {
     GameState& s = g.state;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     reset_parameters(s);
     s.alloc_points = 5;
     s.money = 0;
@@ -35,9 +36,10 @@ void refresh_readout(Game& g) {
         "▼パラメーターの振り分け＞" + to_string(s.alloc_points) + "\r\r最大HP：" +
         to_string(s.hero_max_hp) + "　最大MP：" + to_string(s.hero_max_mp) + "\rお金：" +
         to_string(s.money) + "　得点：" + to_string(s.score) + "　防御：" + to_string(s.defence) +
-        "　運：" + to_string(s.luck) + "\r太陽：" + to_string(s.attr_sun / 3) + "　水：" +
-        to_string(s.attr_water / 3) + "　魔：" + to_string(s.attr_demon / 3) + "　天使：" +
-        to_string(s.attr_angel / 3));
+        "　運：" + to_string(s.luck) + "\r太陽：" + to_string(shown_attribute(s.attr_sun)) +
+        "　水：" + to_string(shown_attribute(s.attr_water)) + "　魔：" +
+        to_string(shown_attribute(s.attr_demon)) + "　天使：" +
+        to_string(shown_attribute(s.attr_angel)));
 }
 
 void confirm_name(Game& g) {
@@ -45,11 +47,11 @@ void confirm_name(Game& g) {
     GameState& s = g.state;
     const std::string name = f.name_e.caption;
     if (name.empty()) {
-        play_sound(g, "off1.wav");
+        play_sound(g, sound::refused);
         g.platform.alert("名前を入力してください");
         return;
     }
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     if (!g.platform.confirm("「" + name + "」：いいですか？")) return;
     play_music(g, "not");
     s.hero_name = name;
@@ -61,16 +63,20 @@ void confirm_name(Game& g) {
     f.map_box.show();
 }
 
+void offer_default_name(Game& g) {
+    play_sound(g, sound::click);
+    g.form.name_e.set_caption("リリア・シシ");
+}
+
+void offer_random_name(Game& g) {
+    play_sound(g, sound::click);
+    g.form.name_e.set_caption(random_name(g));
+}
+
 void bind_character_creation(Game& g) {
     MainForm& f = g.form;
-    f.Button65.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.name_e.set_caption("リリア・シシ");
-    };
-    f.Button64.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.name_e.set_caption(random_name(g));
-    };
+    f.Button65.on_click = [&g] { offer_default_name(g); };
+    f.Button64.on_click = [&g] { offer_random_name(g); };
     Control* alloc[10] = {&f.Button80, &f.Button81, &f.Button71, &f.Button72, &f.Button73,
                           &f.Button74, &f.Button75, &f.Button76, &f.Button77, &f.Button78};
     for (int k = 0; k < 10; ++k) alloc[k]->on_click = [&g, k] { allocate_point(g, k); };

@@ -11,6 +11,9 @@ void allocate_point(Game& g, int k);
 void undo_allocation(Game& g); // Button79
 void refresh_readout(Game& g); // Timer4
 void confirm_name(Game& g);    // Button63
+// The name box's offers: the default name (Button65) and a random one (Button64).
+void offer_default_name(Game& g);
+void offer_random_name(Game& g);
 
 void bind_character_creation(Game& g);
 

@@ -11,17 +11,17 @@ namespace {
 const Font scroll_font{"ＭＳ ゴシック", 27, true, 0xFFFFFF}; // 20 points
 
 void prepare_picture(Game& g) {
-    Picture& p = g.form.open_cg.edit_picture();
-    p.resize(690, 381, 0x000000);
-    g.form.open_cg.touch();
+    Control& cg = g.form.open_cg;
+    cg.edit_picture()->resize(cg.width, cg.height, 0x000000);
 }
 
 // One step; returns true when the "end" line (or the end of the text) was reached.
 bool scroll_step(Game& g, const std::vector<std::string>& text) {
     Control& cg = g.form.open_cg;
-    Picture& p = cg.edit_picture();
-    stretch_copy(p, {0, 1, 690, 381}, p, {0, -2, 690, 380});
-    cg.touch();
+    {
+        auto p = cg.edit_picture();
+        stretch_copy(*p, {0, 1, cg.width, cg.height}, *p, {0, -2, cg.width, cg.height - 1});
+    }
     GameState& s = g.state;
     if (++s.scroll_ticks <= 30) return false;
     s.scroll_ticks = 1;
@@ -32,8 +32,7 @@ bool scroll_step(Game& g, const std::vector<std::string>& text) {
         s.scroll_line = 0;
         return true;
     }
-    g.platform.draw_text(p, 30, 330, text[s.scroll_line], scroll_font);
-    cg.touch();
+    g.platform.draw_text(*cg.edit_picture(), 30, 330, text[s.scroll_line], scroll_font);
     return false;
 }
 
@@ -47,7 +46,7 @@ void back_to_title(Game& g) {
 } // namespace
 
 void start_opening(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     play_music(g, "mid24.mid");
     g.form.start_box.hide();
     g.form.open_box.show();
@@ -70,7 +69,7 @@ void start_ending(Game& g) {
 
 void opening_step(Game& g) {
     if (scroll_step(g, g.tables.opening_text)) {
-        play_sound(g, "1.wav");
+        play_sound(g, sound::click);
         back_to_title(g);
     }
 }
@@ -84,7 +83,7 @@ void ending_step(Game& g) {
 
 void open_picture_click(Game& g) {
     if (g.form.Timer8.enabled) return;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     back_to_title(g);
     g.state.scroll_ticks = 0;
 }

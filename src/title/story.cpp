@@ -31,9 +31,8 @@ void type_page(Game& g) {
         std::size_t from = 2 * static_cast<std::size_t>(k);
         std::string piece =
             from < length ? cp932_to_utf8(std::string_view(page).substr(from, 2)) : "";
-        g.platform.draw_text(f.edit_box.edit_picture(), (k % 17) * 18, (k / 17) * 20, piece,
+        g.platform.draw_text(*f.edit_box.edit_picture(), (k % 17) * 18, (k / 17) * 20, piece,
                              page_font);
-        f.edit_box.touch();
         ++k;
         g.platform.sleep(40);
     }
@@ -44,52 +43,54 @@ void slide_in_scene(Game& g) {
     StoryForm& f = g.form2;
     f.ok_bb.hide();
     load_picture(g, f.map_bak, current(g).argument);
-    Picture& scene = f.map_cg.edit_picture();
+    const Rect from{0, 0, f.map_bak.width, f.map_bak.height};
+    const int w = f.map_cg.width, h = f.map_cg.height;
     for (int n = 56; n >= 0; --n) {
-        stretch_copy(f.map_bak.picture, {0, 0, 112, 80}, scene, {8 * n, 0, 448, 320});
-        f.map_cg.touch();
+        stretch_copy(f.map_bak.picture, from, *f.map_cg.edit_picture(), {8 * n, 0, w, h});
         g.platform.repaint();
     }
-    stretch_copy(f.map_bak.picture, {0, 0, 112, 80}, scene, {0, 0, 448, 320});
-    f.map_cg.touch();
+    stretch_copy(f.map_bak.picture, from, *f.map_cg.edit_picture(), {0, 0, w, h});
     next_entry(g);
 }
 
 // The title card is composed on the off-screen holder and shown in the scene picture.
 void title_card(Game& g) {
     StoryForm& f = g.form2;
-    fill_rect(f.my_cg.edit_picture(), {0, 0, 128, 128}, 0x000000);
-    f.my_cg.touch();
+    fill_rect(*f.my_cg.edit_picture(), {0, 0, f.my_cg.width, f.my_cg.height}, 0x000000);
     f.ok_bb.hide();
-    Picture& card = f.map_bak2.edit_picture();
-    card.resize(448, 320, 0x000000);
-    const std::string& text = current(g).argument;
-    auto centred = [&](const std::string& line, const Font& font, int y) {
-        int x = (448 - g.platform.text_width(line, font)) / 2;
-        g.platform.draw_text(card, x, y, line, font);
-    };
-    if (sjis_length(text) <= 20) {
-        Font big{"ＭＳ Ｐ明朝", 43, true, 0xFFFFFF};
-        centred(text, big, (320 - big.size_px) / 2);
-    } else {
-        Font small{"ＭＳ Ｐ明朝", 32, true, 0xFFFFFF};
-        centred(sjis_substr(text, 1, 20), small, 160 - small.size_px - 4);
-        centred(sjis_substr(text, 21, sjis_length(text)), small, 164);
+    const int w = f.map_bak2.width, h = f.map_bak2.height;
+    {
+        auto card = f.map_bak2.edit_picture();
+        card->resize(w, h, 0x000000);
+        const std::string& text = current(g).argument;
+        auto centred = [&](const std::string& line, const Font& font, int y) {
+            int x = (w - g.platform.text_width(line, font)) / 2;
+            g.platform.draw_text(*card, x, y, line, font);
+        };
+        if (sjis_length(text) <= 20) {
+            Font big{"ＭＳ Ｐ明朝", 43, true, 0xFFFFFF};
+            centred(text, big, (h - big.size_px) / 2);
+        } else {
+            Font small{"ＭＳ Ｐ明朝", 32, true, 0xFFFFFF};
+            centred(sjis_substr(text, 1, 20), small, h / 2 - small.size_px - 4);
+            centred(sjis_substr(text, 21, sjis_length(text)), small, h / 2 + 4);
+        }
     }
-    f.map_bak2.touch();
-    stretch_copy(card, {0, 0, 448, 320}, f.map_cg.edit_picture(), {0, 0, 448, 320});
-    f.map_cg.touch();
+    stretch_copy(f.map_bak2.picture, {0, 0, w, h}, *f.map_cg.edit_picture(),
+                 {0, 0, f.map_cg.width, f.map_cg.height});
 }
 
 // The text box is shuttered away line by line, then the story window closes.
 void close_story(Game& g) {
     StoryForm& f = g.form2;
-    Picture& box = f.edit_box.edit_picture();
+    const int w = f.edit_box.width, h = f.edit_box.height;
     for (int i = 0; i < 16; ++i) {
-        stretch_copy(box, {0, -1, 317, 121}, box, {0, i, 317, i + 122});
-        for (int y = 60; y <= 120; y += 4) fill_rect(box, {0, y, 317, y + 1}, 0x000000);
-        for (int y = 92; y <= 124; y += 4) fill_rect(box, {0, y, 317, y + 1}, 0x000000);
-        f.edit_box.touch();
+        {
+            auto box = f.edit_box.edit_picture();
+            stretch_copy(*box, {0, -1, w, h}, *box, {0, i, w, i + h + 1});
+            for (int y = 60; y <= 120; y += 4) fill_rect(*box, {0, y, w, y + 1}, 0x000000);
+            for (int y = 92; y <= 124; y += 4) fill_rect(*box, {0, y, w, y + 1}, 0x000000);
+        }
         g.platform.repaint();
         g.platform.sleep(50);
     }
@@ -133,14 +134,14 @@ void story_ok(Game& g) {
     StoryForm& f = g.form2;
     uint8_t next = static_cast<uint8_t>(g.story.position + 1);
     if (g.story.entries[next].code != 3) {
-        fill_rect(f.edit_box.edit_picture(), {0, 0, 317, 121}, 0x000000);
-        f.edit_box.touch();
+        fill_rect(*f.edit_box.edit_picture(), {0, 0, f.edit_box.width, f.edit_box.height},
+                  0x000000);
         g.platform.repaint();
     }
     next_entry(g);
     f.ok_bb.hide();
     g.story.typed = 0;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
 }
 
 void bind_story(Game& g) {
@@ -148,7 +149,7 @@ void bind_story(Game& g) {
     g.form2.ok_bb.on_click = [&g] { story_ok(g); };
     g.form.Button44.on_click = [&g] { play_story(g, 0); };
     g.form.Button49.on_click = [&g] {
-        play_sound(g, "on1.wav");
+        play_sound(g, sound::accepted);
         close_window(g);
     };
 }

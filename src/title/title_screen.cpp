@@ -10,7 +10,7 @@
 namespace verusora {
 
 void continue_game(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     play_music(g, "not");
     // A failing load ends the command here: the title stays and the error box tells why.
     load_game(g.state, g.tables, g.files(), g.random);
@@ -21,7 +21,7 @@ void continue_game(Game& g) {
 void new_game(Game& g) {
     if (!g.platform.confirm("本当に初期化しますか？\r（初期化するとこれまでのデータは消えます）"))
         return;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.name_box.show();
     reset_game(g.state, g.random);
 }

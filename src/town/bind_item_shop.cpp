@@ -31,15 +31,12 @@ void bind_inn(Game& g) {
 
 void bind_tool_shop(Game& g) {
     MainForm& f = g.form;
-    f.Button32.on_click = [&g] { buy_tool(g, 0, 10, "【ｽﾃｨｯｸﾊﾟﾝ】を購入した"); };
-    f.Button35.on_click = [&g] { buy_tool(g, 1, 30, "【ﾛﾝｸﾞ･ｽﾃｨｯｸﾊﾟﾝ】を購入した"); };
-    f.Button33.on_click = [&g] { buy_tool(g, 14, 20, "【スミレ草】を購入した"); };
-    f.Button34.on_click = [&g] { buy_tool(g, 3, 300, "【バタースティックパン】を購入した"); };
-    f.Button42.on_click = [&g] { buy_tool(g, 47, 200, "【エリスの石のかけら】を購入した"); };
-    f.dougu_b4.on_click = [&g] {
-        change_spirit_effect(g, 21, 9000, "精霊の効果を「逃亡不可」にした");
-    };
-    f.dougu_b3.on_click = [&g] { change_spirit_effect(g, 0, 50000, "精霊の効果を「なし」にした"); };
+    Control* const shelf[tool_count] = {&f.Button32, &f.Button35, &f.Button33, &f.Button34,
+                                        &f.Button42};
+    for (int i = 0; i < tool_count; ++i) shelf[i]->on_click = [&g, i] { buy_tool(g, i); };
+    Control* const changes[spirit_change_count] = {&f.dougu_b4, &f.dougu_b3};
+    for (int i = 0; i < spirit_change_count; ++i)
+        changes[i]->on_click = [&g, i] { change_spirit_effect(g, i); };
     f.dougu_b.on_click = [&g] { pet_friendship_click(g); };
     f.dougu_b2.on_click = [&g] { kreuz_cross_click(g); };
 }

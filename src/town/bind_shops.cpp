@@ -17,15 +17,8 @@ void bind_shop_handlers(Game& g) {
     f.ken_b.on_click = [&g] { open_sword_shop(g); };
     f.Button18.on_click = [&g] { leave_sword_shop(g); };
 
-    struct Stars {
-        Control* c;
-        int32_t price, count;
-    };
-    for (Stars b : {Stars{&f.Button13, 1000, 1},
-                    {&f.Button9, 10000, 10},
-                    {&f.s_b1, 100000, 100},
-                    {&f.s_b2, 1000000, 1000}})
-        b.c->on_click = [&g, b] { buy_stars(g, b.price, b.count); };
+    Control* const stars[star_size_count] = {&f.Button13, &f.Button9, &f.s_b1, &f.s_b2};
+    for (int i = 0; i < star_size_count; ++i) stars[i]->on_click = [&g, i] { buy_stars(g, i); };
     f.Button38.on_click = [&g] { buy_painting(g, 26); };
     f.Button36.on_click = [&g] { buy_painting(g, 27); };
     f.Button37.on_click = [&g] { buy_painting(g, 28); };

@@ -1,8 +1,10 @@
 #include "town/card_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
 
@@ -12,14 +14,6 @@ namespace verusora {
 namespace {
 
 constexpr int32_t card_fee = 10;
-
-void add(int32_t& field, int64_t amount) {
-    field = sat32(int64_t{field} + amount);
-}
-
-bool has_pet(const Game& g) {
-    return g.state.item_owned[300] == 1;
-}
 
 // The rare cards trade for an item the hero lacks, or for the fallback when the drawn one is
 // owned or does not exist.
@@ -34,8 +28,8 @@ std::string trade_item(Game& g, int item, const std::string& before, const std::
 // A card that raises the pet, or the curse attribute when there is no pet.
 std::string pet_card(Game& g, int32_t& field, int amount, const std::string& text,
                      bool shows_old_value) {
-    if (!has_pet(g)) {
-        g.state.attr_curse += 3;
+    if (!has_pet(g.state)) {
+        raise_attribute(g.state.attr_curse);
         return "変ったカードだ。<呪>の属性を1上げよう。";
     }
     int32_t before = field;
@@ -43,11 +37,41 @@ std::string pet_card(Game& g, int32_t& field, int amount, const std::string& tex
     return text + std::to_string(shows_old_value ? before : field);
 }
 
+// The cards that only add to one field: {number, field, an attribute point?, amount, text}.
+struct Gain {
+    int32_t number;
+    int32_t GameState::*field;
+    bool attribute;
+    int32_t amount;
+    const char* text;
+};
+
+constexpr Gain gains[] = {
+    {0, &GameState::lifespan, false, 10, "まあまあのカードかな。寿命を10増やしてあげるよ"},
+    {1, &GameState::lifespan, false, 20, "結構いいカードかな。寿命を20増やしてあげるよ"},
+    {2, &GameState::money, false, 300, "結構マニア受けするカードだね。お金300円上げるよ"},
+    {3, &GameState::stars, false, 1,
+     "うーん。マニア受けするけど、大したことはないカードかな。星を1個あげるよ。"},
+    {4, &GameState::money, false, 1, "ははは。ヘボカードだよ、これ。お金1円だけあげる。くすくす。"},
+    {6, &GameState::attr_sun, true, 1, "特殊なカードだね、<太陽>の属性を1上げよう。"},
+    {7, &GameState::attr_water, true, 1, "特殊なカードだね、<水>の属性を1上げよう。"},
+    {8, &GameState::attr_demon, true, 1, "特殊なカードだね、<魔>の属性を1上げよう。"},
+    {9, &GameState::attr_angel, true, 1, "特殊なカードだね、<天使>の属性を1上げよう。"},
+    {10, &GameState::defence, false, 1, "雰囲気のいいカードだ。【防御力】を1上げよう。"},
+    {11, &GameState::attr_wind, true, 1, "特殊なカードだね、<風>の属性を1上げよう。"},
+    {12, &GameState::attr_dream, true, 1, "特殊なカードだね、<夢>の属性を1上げよう。"},
+    {13, &GameState::luck, false, 1, "雰囲気のいいカードだ。【運】を1上げよう。"},
+    {14, &GameState::attr_past, true, 1, "不思議なカードだ、【過去】を1上げよう。"},
+    {15, &GameState::attr_betrayal, true, 1, "不思議なカードだ、【裏切り】を1上げよう。"},
+    {24, &GameState::money, false, 70, "・・・・普通のカードだね。お金70円で交換だな。"},
+    {26, &GameState::stars, false, 10, "まさしく幻のレアカード！星を10個あげるよ"},
+};
+
 } // namespace
 
 void open_card_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.item_use.set_caption("【カード】の交換");
     f.card_l.set_caption("");
     f.card_l2.set_caption("交換料金 0円");
@@ -65,7 +89,7 @@ void open_card_shop(Game& g) {
 
 void leave_card_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.card_box.hide();
     f.wat_box.hide();
     f.item_box.hide();
@@ -74,58 +98,21 @@ void leave_card_shop(Game& g) {
 
 CardReward card_reward(Game& g, int32_t number, int32_t r) {
     GameState& s = g.state;
+    for (const Gain& gain : gains) {
+        if (gain.number != number) continue;
+        if (gain.attribute)
+            raise_attribute(s.*gain.field, gain.amount);
+        else
+            add(s.*gain.field, gain.amount);
+        return {gain.text};
+    }
     const std::string& hero = s.hero_name;
     switch (number) {
-    case 0:
-        add(s.lifespan, 10);
-        return {"まあまあのカードかな。寿命を10増やしてあげるよ"};
-    case 1:
-        add(s.lifespan, 20);
-        return {"結構いいカードかな。寿命を20増やしてあげるよ"};
-    case 2:
-        add(s.money, 300);
-        return {"結構マニア受けするカードだね。お金300円上げるよ"};
-    case 3:
-        add(s.stars, 1);
-        return {"うーん。マニア受けするけど、大したことはないカードかな。星を1個あげるよ。"};
-    case 4:
-        add(s.money, 1);
-        return {"ははは。ヘボカードだよ、これ。お金1円だけあげる。くすくす。"};
     case 5:
         add(s.hero_max_hp, 10);
         s.lifespan = 1;
         return {"なんて恐ろしい！こ､これは呪いのカードだ････､" + hero +
                 "君の寿命が1になり【最大Hp】が10上がった!"};
-    case 6:
-        s.attr_sun += 3;
-        return {"特殊なカードだね、<太陽>の属性を1上げよう。"};
-    case 7:
-        s.attr_water += 3;
-        return {"特殊なカードだね、<水>の属性を1上げよう。"};
-    case 8:
-        s.attr_demon += 3;
-        return {"特殊なカードだね、<魔>の属性を1上げよう。"};
-    case 9:
-        s.attr_angel += 3;
-        return {"特殊なカードだね、<天使>の属性を1上げよう。"};
-    case 10:
-        add(s.defence, 1);
-        return {"雰囲気のいいカードだ。【防御力】を1上げよう。"};
-    case 11:
-        s.attr_wind += 3;
-        return {"特殊なカードだね、<風>の属性を1上げよう。"};
-    case 12:
-        s.attr_dream += 3;
-        return {"特殊なカードだね、<夢>の属性を1上げよう。"};
-    case 13:
-        add(s.luck, 1);
-        return {"雰囲気のいいカードだ。【運】を1上げよう。"};
-    case 14:
-        s.attr_past += 3;
-        return {"不思議なカードだ、【過去】を1上げよう。"};
-    case 15:
-        s.attr_betrayal += 3;
-        return {"不思議なカードだ、【裏切り】を1上げよう。"};
     case 16:
         add(s.hero_level, 1);
         return {"なかなかいいカードだね。" + hero + "君の【レベル】を1上げてあげよう"};
@@ -152,24 +139,18 @@ CardReward card_reward(Game& g, int32_t number, int32_t r) {
             return std::string("希なカードだね。星を5個あげよう");
         })};
     case 22: {
-        int32_t n = sat32(int64_t{s.spirit_value} / 10 + 3);
+        int32_t n = sum32(s.spirit_value / 10, 3);
         add(s.spirit_value, n);
         return {"・・・・よくあるカードだな。精霊を" + std::to_string(n) + "引き出して上げよう。"};
     }
     case 23:
         add(s.max_lifespan, 10);
         return {"これこそ幸運のカードだ！" + hero + "君の【寿命の最大値】を10上げよう！"};
-    case 24:
-        add(s.money, 70);
-        return {"・・・・普通のカードだね。お金70円で交換だな。"};
     case 25:
         return {trade_item(g, g.random(256) + 512, "美しいカードだ。「", "」と交換しよう。", [&] {
             add(s.stars, 5);
             return std::string("美しいカードだ。星を5個あげよう");
         })};
-    case 26:
-        add(s.stars, 10);
-        return {"まさしく幻のレアカード！星を10個あげるよ"};
     case 27:
         show_message(g,
                      "うーん？？････どうしてだろう、僕も知らないカードだ････。これは君がもっていた"
@@ -199,8 +180,8 @@ CardReward card_reward(Game& g, int32_t number, int32_t r) {
         show_message(
             g,
             "とうとう見つけたんだね、このカードを。・・・【カードマスター】の称号を君に授けよう。");
-        if (!s.title_flags[0]) {
-            s.title_flags[0] = 1;
+        if (!s.title_flags[title_slot::card_master]) {
+            s.title_flags[title_slot::card_master] = 1;
             add_score(g, 1000, "ExtraCode!");
         }
         return {"", true};
@@ -213,15 +194,11 @@ void exchange_card(Game& g, int item) {
     GameState& s = g.state;
     MainForm& f = g.form;
     if (item < 0 || item >= item_count) return;
-    if (s.money < card_fee) {
-        play_sound(g, "off1.wav");
-        show_message(g, "ｶｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
-        return;
-    }
-    play_sound(g, "off1.wav");
+    if (s.money < card_fee) return refuse_money(g, "ｶｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
+    play_sound(g, sound::refused);
     if (!g.platform.confirm("このカードを交換してもらいますか？")) return;
-    play_sound(g, "item.wav");
-    f.moji_l.set_font_color(message_yellow);
+    play_sound(g, sound::item);
+    f.moji_l.set_font_color(message_result);
     int32_t r = g.random(2) + 1;
     CardReward reward = card_reward(g, g.tables.item_table[item].value, r);
     if (reward.kept) return;

@@ -1,6 +1,7 @@
 #include "town/class_change.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 
 namespace verusora {
@@ -23,11 +24,6 @@ constexpr ClassOffer offers[] = {
 
 constexpr int32_t class_fee = 1000;
 
-void refuse(Game& g, const char* text) {
-    play_sound(g, "off1.wav");
-    show_message(g, text);
-}
-
 } // namespace
 
 std::string class_button_caption(const Game& g, int c) {
@@ -40,7 +36,7 @@ std::string class_button_caption(const Game& g, int c) {
 
 void open_class_change(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.wat_box.show();
     f.shop_box.hide();
     f.moji_l.set_caption(
@@ -61,7 +57,7 @@ void buy_class(Game& g, int c) {
     if (s.current_class == c) return refuse(g, "君は今このクラスだよ？");
     if (s.hero_level < o.level || s.stars < o.stars) return refuse(g, "必要なＬｖと星が足りないよ");
     if (s.money < class_fee) return refuse(g, "クラスチェンジには1000円必要よ");
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     s.current_class = static_cast<uint8_t>(c);
     s.money -= class_fee;
     show_message(g, o.message);

@@ -3,6 +3,7 @@
 #include "dungeon/enter_dungeon.h"
 #include "shell/drawing.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "town/home_canvas.h"
 #include "town/items.h"
 
@@ -36,8 +37,7 @@ void show_figures(Game& g) {
     for (int k : {3, 10, 11, 12, 13, 14, 15}) {
         if (fig[k] != 2) continue;
         Control& image = f.home_images[k];
-        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, canvas(image), {0, 0, 64, 64});
-        image.touch();
+        stretch_copy(f.bak5.picture, {0, 0, 64, 64}, *canvas(image), {0, 0, 64, 64});
     }
     for (int n = 20; n <= 28; ++n)
         if (fig[n] == 1) f.paintings[n - 20].show();
@@ -61,7 +61,7 @@ void show_memories(Game& g, const Collection& c) {
     bool attributes = true;
     for (int32_t a : {s.attr_sun, s.attr_water, s.attr_demon, s.attr_angel, s.attr_love,
                       s.attr_hate, s.attr_flower, s.attr_wind, s.attr_dream, s.attr_curse})
-        attributes = attributes && a >= 297;
+        attributes = attributes && a >= attribute_cap;
     if (attributes) f.memories[0].show();
     if (s.play_time >= 999) f.memories[1].show();
     if (c.seen >= c.existing) f.memories[2].show();
@@ -108,7 +108,7 @@ std::string extra_titles(const GameState& s) {
                                         "死神",           "不死身伝説",     "ヂャウマスター",
                                         "エレメンツ"};
     std::string text;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < title_slot::count; ++i)
         if (s.title_flags[i] == 1) text += std::string("Extra【") + names[i] + "】\r";
     return text;
 }
@@ -135,7 +135,7 @@ Collection count_collection(Game& g) {
 void enter_home(Game& g) {
     MainForm& f = g.form;
     const GameState& s = g.state;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.map_box.hide();
     f.my_box.show();
     show_figures(g);
@@ -152,7 +152,7 @@ void enter_home(Game& g) {
 }
 
 void leave_home(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.my_box.hide();
     g.form.map_box.show();
 }

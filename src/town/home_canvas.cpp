@@ -2,10 +2,8 @@
 
 namespace verusora {
 
-Picture& canvas(Control& c) {
-    Picture& p = c.edit_picture();
-    if (p.empty()) p.resize(c.width, c.height, 0xFFFFFF);
-    return p;
+PictureEdit canvas(Control& c) {
+    return c.edit_canvas(0xFFFFFF);
 }
 
 } // namespace verusora

@@ -6,6 +6,6 @@
 
 namespace verusora {
 
-Picture& canvas(Control& c);
+PictureEdit canvas(Control& c);
 
 } // namespace verusora

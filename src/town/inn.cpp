@@ -1,6 +1,7 @@
 #include "town/inn.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
 #include "state/numbers.h"
@@ -9,22 +10,6 @@
 
 namespace verusora {
 namespace {
-
-void add(int32_t& field, int64_t by) {
-    field = sat32(int64_t{field} + by);
-}
-
-// Takes the price, or refuses with the room's own words when the money is short.
-bool pay(Game& g, int32_t price, const char* refusal = "お金が足りないヨ") {
-    if (g.state.money < price) {
-        play_sound(g, "off1.wav");
-        show_message(g, refusal);
-        return false;
-    }
-    g.state.money -= price;
-    play_sound(g, "on1.wav");
-    return true;
-}
 
 void full_rest(GameState& s) {
     s.hero_hp = s.hero_max_hp;

@@ -1,4 +1,5 @@
 #include "shell/message.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/inn.h"
 
@@ -6,10 +7,6 @@
 
 namespace verusora {
 namespace {
-
-void add(int32_t& field, int64_t by) {
-    field = sat32(int64_t{field} + by);
-}
 
 constexpr const char* sleepless = "ｸﾞｰｸﾞｰ「眠れなかったよ、グスン。」";
 constexpr int first_moon_item = 256, last_moon_item = 511;
@@ -39,12 +36,12 @@ void star_dream(Game& g) {
         show_message(g, "星が1つ降ってきた。\r星を1個手にいれた");
         break;
     case 1:
-        add(s.attr_demon, 3);
+        raise_attribute(s.attr_demon);
         show_message(g, "恐い夢をみた････");
         show_message(g, "属性<魔>が1上がった");
         break;
     case 2:
-        add(s.attr_water, 3);
+        raise_attribute(s.attr_water);
         show_message(g, "懐かしい夢をみた････");
         show_message(g, "属性<水>が1上がった");
         break;
@@ -79,7 +76,7 @@ void moon_dream(Game& g) {
         show_message(g, "【精霊】が" + std::to_string(n) + "上がった");
     } else if (draw <= 10) {
         speak(g, "ｸﾞｰｸﾞｰ「ぎゅーん、ぎゅーん、ぼくは魔法つかいだぞ！」");
-        add(s.attr_dream, 3);
+        raise_attribute(s.attr_dream);
         show_message(g, "<夢>が1上がった");
     } else if (draw <= 12) {
         speak(g, "ｸﾞｰｸﾞｰ「えーんえーん、こわい夢をみたよお！」");

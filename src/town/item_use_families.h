@@ -25,7 +25,4 @@ ItemResult use_dungeon_item(Game& g, const Item& item);
 // The seven quotation texts of the quotation items; empty past the last.
 std::string quotation_text(int32_t number);
 
-// Adds to a field in 64 bits, saturating into its range.
-void add(int32_t& field, int64_t by);
-
 } // namespace verusora

@@ -1,5 +1,6 @@
 #include "dungeon/leave_dungeon.h"
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 #include "town/item_use_families.h"
 #include "town/items.h"
@@ -16,10 +17,10 @@ bool in_battle(MainForm& f) {
     return false;
 }
 
-void refuse(Game& g, const char* text) {
-    play_sound(g, "off1.wav");
-    g.form.moji_l.set_font_color(message_white);
-    show_message(g, text);
+// Out of place: the message line back to its plain colour for the refusal.
+void refuse_here(Game& g, const char* text) {
+    g.form.moji_l.set_font_color(message_plain);
+    refuse(g, text);
 }
 
 // Warps forward, stopping a kilometre short of the boss and never going back.
@@ -33,7 +34,7 @@ std::string warp(GameState& s, int32_t km) {
 
 ItemResult use_battle_item(Game& g, const Item& item) {
     if (!in_battle(g.form)) {
-        refuse(g, "このアイテムは戦闘中のみ使用可能です");
+        refuse_here(g, "このアイテムは戦闘中のみ使用可能です");
         return std::nullopt;
     }
     show_message(g, item.name + "を使用した。");
@@ -58,7 +59,7 @@ ItemResult use_battle_item(Game& g, const Item& item) {
 
 ItemResult use_dungeon_item(Game& g, const Item& item) {
     if (!g.form.d_state.visible) {
-        refuse(g, "このアイテムはダンジョン内を移動中のみ使用可能です");
+        refuse_here(g, "このアイテムはダンジョン内を移動中のみ使用可能です");
         return std::nullopt;
     }
     show_message(g, item.name + "を使用した。");

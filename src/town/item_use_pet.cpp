@@ -1,13 +1,14 @@
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
+#include "state/ids.h"
+#include "state/numbers.h"
 #include "town/item_use_families.h"
 
 #include <string>
 
 namespace verusora {
 namespace {
-
-constexpr int pet_item = 300; // owned while the pet lives with the hero
 
 // Raises one of the pet's numbers and names it with its new value.
 std::string care(const GameState& s, int32_t& field, int32_t by, const char* name) {
@@ -20,13 +21,13 @@ std::string care(const GameState& s, int32_t& field, int32_t by, const char* nam
 
 ItemResult use_pet_item(Game& g, const Item& item) {
     GameState& s = g.state;
-    if (item.type == 25) {
+    if (item.type == item_type::pet_bond) {
         show_message(g, "これはアナタのペットとの絆です");
         return std::nullopt;
     }
-    if (item.type >= 26 && item.type <= 29 && s.item_owned[pet_item] != 1) {
-        play_sound(g, "off1.wav");
-        show_message(g, "ペットがいないので使えません");
+    if (item.type >= item_type::pet_care_first && item.type <= item_type::pet_care_last &&
+        !has_pet(s)) {
+        refuse(g, "ペットがいないので使えません");
         return std::nullopt;
     }
     switch (item.type) {
@@ -40,8 +41,8 @@ ItemResult use_pet_item(Game& g, const Item& item) {
         return care(s, s.pet_friendship, 1, "友情");
     case 30:
         show_message(g, "以前のペットの力の一部を継承した");
-        add(s.attr_love, 3);
-        add(s.attr_demon, 3);
+        raise_attribute(s.attr_love);
+        raise_attribute(s.attr_demon);
         add(s.defence, 1);
         return std::string("<愛>が1上がった\r<魔>が1上がった\r【防御】が1上がった");
     default: // 31: the plant at home

@@ -1,7 +1,9 @@
 #include "town/items.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "town/item_use.h"
 
 #include <string>
@@ -10,14 +12,8 @@
 namespace verusora {
 namespace {
 
-bool is_sword(int32_t type) {
-    return type >= 100 && type <= 110;
-}
-bool is_card(int32_t type) {
-    return type == 111;
-}
 bool is_sword_or_card(int32_t type) {
-    return type >= 100 && type <= 111;
+    return is_sword(type) || is_card(type);
 }
 
 // Names of the owned items in [from, to] that pass the test, in index order.
@@ -40,11 +36,6 @@ void show_list(Game& g, std::vector<std::string> rows) {
     mark_seen(g.state);
 }
 
-void refuse(Game& g, const std::string& text) {
-    play_sound(g, "off1.wav");
-    show_message(g, text);
-}
-
 } // namespace
 
 void fill_item_list(Game& g) {
@@ -54,9 +45,11 @@ void fill_item_list(Game& g) {
     } else if (g.form.card_box.visible) {
         add_owned(g, rows, 0, item_count - 1, is_card);
     } else {
-        add_owned(g, rows, 0, 255,
-                  [](int32_t t) { return t != 24 && t != 8 && !is_sword_or_card(t); });
-        add_owned(g, rows, 0, item_count - 1, [](int32_t t) { return t == 24; });
+        add_owned(g, rows, 0, 255, [](int32_t t) {
+            return t != item_type::music_score && t != item_type::figure && !is_sword_or_card(t);
+        });
+        add_owned(g, rows, 0, item_count - 1,
+                  [](int32_t t) { return t == item_type::music_score; });
     }
     show_list(g, std::move(rows));
 }
@@ -92,13 +85,13 @@ void show_picked_item(Game& g) {
         g.form.card_l.set_caption("");
         g.form.card_l2.set_caption("交換料金 0円");
     }
-    if (item.type == 8)
+    if (item.type == item_type::figure)
         about.set_caption("フィギュア - " + std::to_string(index - 34) + "\r神様【" + item.name +
                           "】\r\r（全10体）");
 }
 
 void open_item_panel(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.item_box.show();
     fill_item_list(g);
     if (!g.form.ken_box.visible && !g.form.card_box.visible)
@@ -106,7 +99,7 @@ void open_item_panel(Game& g) {
 }
 
 void open_cards_swords(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.item_box.show();
     g.form.item_use.set_caption("アイテム使用");
     std::vector<std::string> rows;
@@ -115,29 +108,30 @@ void open_cards_swords(Game& g) {
 }
 
 void open_rare_items(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.item_box.show();
     g.form.item_use.set_caption("アイテム使用");
     std::vector<std::string> rows;
-    add_owned(g, rows, 256, item_count - 1,
-              [](int32_t t) { return t != 8 && t != 24 && !is_sword_or_card(t); });
-    add_owned(g, rows, 0, 255, [](int32_t t) { return t == 8; });
+    add_owned(g, rows, 256, item_count - 1, [](int32_t t) {
+        return t != item_type::figure && t != item_type::music_score && !is_sword_or_card(t);
+    });
+    add_owned(g, rows, 0, 255, [](int32_t t) { return t == item_type::figure; });
     show_list(g, std::move(rows));
 }
 
 void close_item_panel(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     if (f.card_box.visible || f.ken_box.visible) f.shop_box.show();
     f.card_box.hide();
     f.ken_box.hide();
     f.item_box.hide();
-    f.moji_l.set_font_color(message_white);
+    f.moji_l.set_font_color(message_plain);
 }
 
 void item_use_click(Game& g) {
     MainForm& f = g.form;
-    f.moji_l.set_font_color(message_white);
+    f.moji_l.set_font_color(message_plain);
     int index = picked_item(g);
     if (index < 0 || g.tables.item_table[index].name.empty())
         return refuse(g, "アイテムが選択されていません");

@@ -26,7 +26,9 @@ void item_use_click(Game& g);    // item_use
 // A result message typed without the reading pause (the pause setting is restored).
 void show_message_at_once(Game& g, const std::string& text);
 
-inline constexpr uint32_t message_white = 0xFFFFFF;
-inline constexpr uint32_t message_yellow = 0xFFFF00;
+// The message line's text colours. Plain text is the line's design teal (white would vanish
+// on the white line); results are a dark gold that still reads on white.
+inline constexpr uint32_t message_plain = 0x008080;
+inline constexpr uint32_t message_result = 0x8A6A00;
 
 } // namespace verusora

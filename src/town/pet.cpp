@@ -3,18 +3,10 @@
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/random_name.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 
 namespace verusora {
-namespace {
-
-constexpr int pet_item = 300; // owned while the pet lives with the hero
-
-} // namespace
-
-bool has_pet(const GameState& s) {
-    return s.item_owned[pet_item] == 1;
-}
 
 std::string pet_picture_file(int32_t friendship) {
     if (friendship >= 30) return "jau3.bmp";
@@ -25,13 +17,11 @@ std::string pet_picture_file(int32_t friendship) {
 void adopt_pet(Game& g) {
     GameState& s = g.state;
     if (has_pet(s)) {
-        play_sound(g, "off1.wav");
-        show_message(g, "既にペットがいます。");
-        return;
+        return refuse(g, "既にペットがいます。");
     }
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(g, "ペットができた！！");
-    s.item_owned[pet_item] = 1;
+    s.item_owned[item_id::pet] = 1;
     s.pet_friendship = g.random(10);
     s.pet_strength = 1 + g.random(5);
     s.pet_wisdom = 1;
@@ -42,8 +32,7 @@ void adopt_pet(Game& g) {
 void toggle_pet_panel(Game& g) {
     MainForm& f = g.form;
     if (!has_pet(g.state)) {
-        play_sound(g, "off1.wav");
-        show_message(g, "今はペットがいません");
+        refuse(g, "今はペットがいません");
         f.p_box.hide();
         return;
     }

@@ -4,12 +4,12 @@
 // its text and limits its numbers, and the tool shop and star shop sell its care.
 
 #include "shell/game.h"
+#include "state/ids.h"
 
 #include <string>
 
 namespace verusora {
 
-bool has_pet(const GameState& s);
 // jau.bmp, jau2.bmp from friendship 15, jau3.bmp from 30.
 std::string pet_picture_file(int32_t friendship);
 

@@ -1,6 +1,7 @@
 #include "town/quiz_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 
@@ -8,14 +9,7 @@
 #include <vector>
 
 namespace verusora {
-namespace {
-
-void refuse(Game& g, const char* text) {
-    play_sound(g, "off1.wav");
-    show_message(g, text);
-}
-
-} // namespace
+namespace {} // namespace
 
 int quiz_last_question(int32_t stars) {
     if (stars > 9999) return 0;
@@ -29,7 +23,7 @@ int quiz_last_question(int32_t stars) {
 void open_quiz_shop(Game& g) {
     MainForm& f = g.form;
     f.spacial_box.hide();
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     int last = quiz_last_question(g.state.stars);
     f.quiz_about.set_caption("");
     f.quiz_ans.set_caption("");
@@ -56,7 +50,7 @@ void answer_quiz(Game& g) {
     if (f.quiz_ans.caption.empty()) return refuse(g, "何も書いてないよ？");
     if (s.quiz_solved[i] == 1) return refuse(g, "そのクイズはもう解答済だよ");
     if (f.quiz_ans.caption != g.tables.quiz_table[i].answer) return refuse(g, "チガウよー☆");
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     s.quiz_solved[i] = 1;
     static const char* const praise[] = {"正解！！おめでとう☆", "当たり♪やったね☆",
                                          "ビンゴ！すごいね☆"};
@@ -67,7 +61,7 @@ void answer_quiz(Game& g) {
 }
 
 void leave_quiz_shop(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.quiz_box.hide();
     g.form.spacial_box.show();
 }

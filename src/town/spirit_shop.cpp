@@ -1,6 +1,7 @@
 #include "town/spirit_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/sound.h"
 #include "state/numbers.h"
 
@@ -34,32 +35,25 @@ constexpr Offer offers[] = {
 
 constexpr int32_t paranoia_price = 100000;
 
-bool refused_for_money(Game& g, int32_t price) {
-    if (g.state.money >= price) return false;
-    play_sound(g, "off1.wav");
-    show_message(g, "お金が足りないヨ");
-    return true;
-}
-
 } // namespace
 
 void buy_spirit(Game& g, int n) {
     GameState& s = g.state;
     const Offer& o = offers[n];
-    if (refused_for_money(g, o.price)) return;
+    if (g.state.money < o.price) return refuse_money(g);
     int64_t level = s.hero_level;
     int64_t value = g.random(3) + o.levels * level + (o.half_level ? level / 2 : 0);
     s.spirit_name = o.name;
     s.spirit_effect = o.effect;
     s.spirit_value = sat32(value);
     s.money -= o.price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(g, std::string("精霊【") + o.name + "】を購入した");
 }
 
 void buy_paranoia(Game& g) {
     GameState& s = g.state;
-    if (refused_for_money(g, paranoia_price)) return;
+    if (g.state.money < paranoia_price) return refuse_money(g);
     s.spirit_name = "PARANOIA!";
     s.spirit_effect = g.random(69);
     int64_t value = s.spirit_value;
@@ -68,14 +62,14 @@ void buy_paranoia(Game& g) {
     // the value at 2000000000 in any case.
     s.spirit_value = g.random(sat32(range));
     s.money -= paranoia_price;
-    play_sound(g, "on1.wav");
+    play_sound(g, sound::accepted);
     show_message(
         g, "精霊【PARANOIA!】を100000円で購入した\r\r（購入毎によって精霊の効果がランダムに決定"
            "されました）");
 }
 
 void leave_spirit_shop(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.aiko_box.hide();
     g.form.shop_box.show();
 }

@@ -1,50 +1,33 @@
 #include "town/star_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
 
 #include <string>
 
 namespace verusora {
-namespace {
 
-constexpr int steal_technique = 20;
-
-void refuse(Game& g, const std::string& text) {
-    play_sound(g, "off1.wav");
-    show_message(g, text);
-}
-
-void refuse_money(Game& g) {
-    refuse(g, "お金が足りないヨ");
-}
-
-// Takes the price when the hero has it; a refusal otherwise.
-bool pay(Game& g, int32_t price) {
-    if (g.state.money < price) {
-        refuse_money(g);
-        return false;
-    }
-    g.state.money -= price;
-    play_sound(g, "on1.wav");
-    return true;
-}
-
-} // namespace
-
-void buy_stars(Game& g, int32_t price, int32_t count) {
-    if (!pay(g, price)) return;
-    g.state.stars = sat32(int64_t{g.state.stars} + count);
-    std::string amount = count == 1     ? "１つ"
-                         : count == 10  ? "１０コ"
-                         : count == 100 ? "１００コ"
-                                        : "１０００コ";
+void buy_stars(Game& g, int size) {
+    struct Bulk {
+        int32_t price, count;
+        const char* amount;
+    };
+    static constexpr Bulk sizes[star_size_count] = {{1000, 1, "１つ"},
+                                                    {10000, 10, "１０コ"},
+                                                    {100000, 100, "１００コ"},
+                                                    {1000000, 1000, "１０００コ"}};
+    if (size < 0 || size >= star_size_count) return;
+    const Bulk& b = sizes[size];
+    if (!pay(g, b.price)) return;
+    add(g.state.stars, b.count);
     // No pause after the message, so that buying in bulk is not slowed down.
-    show_message_at_once(g, "【星】を" + amount + "購入した");
+    show_message_at_once(g, std::string("【星】を") + b.amount + "購入した");
 }
 
 void buy_painting(Game& g, int painting) {
@@ -69,7 +52,7 @@ void buy_painting(Game& g, int painting) {
 }
 
 void buy_steal(Game& g) {
-    uint8_t& level = g.state.technique_level(steal_technique);
+    uint8_t& level = g.state.technique_level(technique::steal);
     if (level != 0) return refuse(g, "君はもうもってるだろ？");
     if (!pay(g, 50000)) return;
     level = 1;
@@ -79,16 +62,16 @@ void buy_steal(Game& g) {
 
 void buy_plant_water(Game& g) {
     if (!pay(g, 500)) return;
-    g.state.plant_growth = sat32(int64_t{g.state.plant_growth} + 1);
+    add(g.state.plant_growth, 1);
     show_message(g,
                  "おうちの【植物】が喜んだ！\r\r＞成長：" + std::to_string(g.state.plant_growth));
 }
 
 void buy_pet_life(Game& g) {
     GameState& s = g.state;
-    if (s.item_owned[300] != 1) return refuse(g, "ペットがいないよ");
+    if (!has_pet(s)) return refuse(g, "ペットがいないよ");
     if (!pay(g, 2000)) return;
-    s.pet_life = sat32(int64_t{s.pet_life} + 1);
+    add(s.pet_life, 1);
     status_refresh(g);
     show_message(g, "ペットの" + s.pet_name + "の【生命】が1増えた！" + "\r" + "\r" + "＞生命：" +
                         std::to_string(s.pet_life));

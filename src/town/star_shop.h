@@ -6,10 +6,12 @@
 
 namespace verusora {
 
-void buy_stars(Game& g, int32_t price, int32_t count); // Button13, Button9, s_b1, s_b2
-void buy_painting(Game& g, int painting);              // Button38, Button36, Button37: 26..28
-void buy_steal(Game& g);                               // exstra1_b
-void buy_plant_water(Game& g);                         // Button56
-void buy_pet_life(Game& g);                            // jau_b1
+inline constexpr int star_size_count = 4;
+
+void buy_stars(Game& g, int size);        // 0..3: Button13, Button9, s_b1, s_b2
+void buy_painting(Game& g, int painting); // Button38, Button36, Button37: 26..28
+void buy_steal(Game& g);                  // exstra1_b
+void buy_plant_water(Game& g);            // Button56
+void buy_pet_life(Game& g);               // jau_b1
 
 } // namespace verusora

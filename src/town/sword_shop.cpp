@@ -1,9 +1,11 @@
 #include "town/sword_shop.h"
 
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
 
@@ -22,7 +24,7 @@ std::string technique_sword(Game& g, int32_t v) {
     GameState& s = g.state;
     int t = g.random(13) + 2;
     if (g.random(2) != 0) {
-        s.defence = sat32(int64_t{s.defence} + v);
+        add(s.defence, v);
         return "防御力が" + std::to_string(v) + "上がった････";
     }
     const std::string& name = g.tables.technique_names[t - 1];
@@ -37,7 +39,7 @@ std::string technique_sword(Game& g, int32_t v) {
         add_score(g, 100, "");
         return "【" + name + "】のLvが1あがった！";
     }
-    s.attr_wind += 3;
+    raise_attribute(s.attr_wind);
     return "<風>が1上がった････";
 }
 
@@ -45,7 +47,7 @@ std::string technique_sword(Game& g, int32_t v) {
 
 void open_sword_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.item_use.set_caption("【剣】の解放");
     f.ken_l.set_caption("");
     f.ken_l2.set_caption("解放料金 0円");
@@ -63,7 +65,7 @@ void open_sword_shop(Game& g) {
 
 void leave_sword_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.ken_box.hide();
     f.item_box.hide();
     f.shop_box.show();
@@ -81,30 +83,30 @@ SwordReward sword_reward(Game& g, int item) {
                 "ｿｰﾄﾞﾏｽﾀｰ｢ご、ごめん、壊れちゃったみたい････｣"};
     case 102:
         s.spirit_name = "パイプ";
-        s.spirit_value = sat32(int64_t{s.spirit_value} + 2 * int64_t{s.hero_level});
+        add(s.spirit_value, 2 * int64_t{s.hero_level});
         s.spirit_effect = 33;
         status_refresh(g);
         return {"精霊【パイプ】が出現した。"};
     case 103:
-        s.attr_flower += 3;
+        raise_attribute(s.attr_flower);
         return {"<花>が1上がった････"};
     case 104:
         if (s.spirit_value > 1400000000) {
-            s.spirit_value = sat32(int64_t{s.spirit_value} + 10000);
+            add(s.spirit_value, 10000);
             return {"精霊が10000増えた"};
         }
         s.spirit_value = sat32(3 * int64_t{s.spirit_value} / 2);
         return {s.hero_name + "の精霊が１．５倍になった!"};
     case 105: {
         int32_t n = g.random(2000);
-        s.money = sat32(int64_t{s.money} + n);
+        add(s.money, n);
         return {"ｿｰﾄﾞﾏｽﾀｰ｢この剣は貴重品だよ。" + std::to_string(n) + "円で買い取らせもらうね。"};
     }
     case 106:
         show_message(g, "ついに見つけたか！おぬしに【ソードマスター】の称号を授ける！");
-        if (!s.title_flags[1]) {
+        if (!s.title_flags[title_slot::sword_master]) {
             add_score(g, 1000, "ExtraCode!");
-            s.title_flags[1] = 1;
+            s.title_flags[title_slot::sword_master] = 1;
         }
         return {"", true};
     default:
@@ -117,19 +119,15 @@ void release_sword(Game& g, int item) {
     MainForm& f = g.form;
     if (item < 0 || item >= item_count) return;
     int64_t fee = release_fee(g.tables.item_table[item]);
-    if (s.money < fee) {
-        play_sound(g, "off1.wav");
-        show_message(g, "ｿｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
-        return;
-    }
-    play_sound(g, "off1.wav");
+    if (s.money < fee) return refuse_money(g, "ｿｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
+    play_sound(g, sound::refused);
     if (!g.platform.confirm("この剣を解放してもらいますか？")) return;
-    play_sound(g, "item.wav");
-    f.moji_l.set_font_color(message_yellow);
+    play_sound(g, sound::item);
+    f.moji_l.set_font_color(message_result);
     SwordReward reward = sword_reward(g, item);
     if (reward.kept) return;
     s.item_owned[item] = 0;
-    s.money = sat32(int64_t{s.money} - fee);
+    sub(s.money, fee);
     f.ken_l.set_caption("");
     f.ken_l2.set_caption("解放料金 0円");
     show_message_at_once(g, "＞" + g.tables.item_table[item].name + "\r\r" + reward.text);

@@ -6,10 +6,13 @@
 
 namespace verusora {
 
-// Sells item `item` for `price` unless it is held; `text` is the purchase message.
-void buy_tool(Game& g, int item, int32_t price, const char* text);
-// Sets the spirit's effect to `effect` for `price`, even when it already has it.
-void change_spirit_effect(Game& g, int32_t effect, int32_t price, const char* text);
+inline constexpr int tool_count = 5;
+inline constexpr int spirit_change_count = 2;
+
+// Sells the tool of shelf row 0..4 unless it is held.
+void buy_tool(Game& g, int row);
+// Sets the spirit's effect of row 0..1 for its price, even when it already has it.
+void change_spirit_effect(Game& g, int row);
 void pet_friendship_click(Game& g); // dougu_b
 void kreuz_cross_click(Game& g);    // dougu_b2
 

@@ -2,8 +2,10 @@
 
 #include "shell/drawing.h"
 #include "shell/message.h"
+#include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 #include "town/home_canvas.h"
 
@@ -12,8 +14,6 @@
 
 namespace verusora {
 namespace {
-
-constexpr int stargazing = 24; // the technique that row 8 teaches
 
 // The picked row, or -1 when none (or one past the catalogue) is picked.
 int picked_row(const Game& g) {
@@ -24,23 +24,17 @@ int picked_row(const Game& g) {
     return i;
 }
 
-void refuse(Game& g, const char* text) {
-    play_sound(g, "off1.wav");
-    show_message(g, text);
-}
-
 void show_preview(Game& g, int i) {
     MainForm& f = g.form;
     if (i <= 9) {
-        stretch_copy(f.f_bak.picture, {64 * i, 0, 64 * i + 64, 64}, canvas(f.cg_f), {0, 0, 64, 64});
-        f.cg_f.touch();
+        stretch_copy(f.f_bak.picture, {64 * i, 0, 64 * i + 64, 64}, *canvas(f.cg_f),
+                     {0, 0, 64, 64});
         return;
     }
     std::string file =
         i <= 15 ? "boss" + std::to_string(i + 3) + ".bmp" : "toy" + std::to_string(i) + ".bmp";
     if (load_picture(g, f.cg_f, file)) return;
-    fill_rect(canvas(f.cg_f), {0, 0, 64, 64}, 0xFFFFFF);
-    f.cg_f.touch();
+    fill_rect(*canvas(f.cg_f), {0, 0, 64, 64}, 0xFFFFFF);
 }
 
 void award(Game& g, int i) {
@@ -53,8 +47,8 @@ void award(Game& g, int i) {
         add_score(g, 888, "Bonus!");
         break;
     case 8:
-        if (s.technique_level(stargazing) != 0) break;
-        s.technique_level(stargazing) = 1;
+        if (s.technique_level(technique::stargazing) != 0) break;
+        s.technique_level(technique::stargazing) = 1;
         show_message(g, "【星を見上げる】の技を修得した！");
         add_score(g, 100, "");
         add_score(g, 1000, "＋100");
@@ -82,7 +76,7 @@ int last_toy_row(int32_t stars) {
 
 void open_toy_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     std::vector<std::string> rows;
     for (int i = 0; i <= last_toy_row(g.state.stars); ++i)
         rows.push_back(g.tables.figure_table[i].name);
@@ -112,17 +106,17 @@ void buy_toy(Game& g) {
     // These two leave the shelves for good once the hero has 45 stars.
     if ((i == 4 || i == 7) && s.stars >= 45) return refuse(g, "その商品はもう品ギレだよ");
     const Figure& r = g.tables.figure_table[i];
-    if (s.money < r.price) return refuse(g, "お金が足りないヨ");
+    if (s.money < r.price) return refuse_money(g);
     if (s.figure_owned[i] != 0) return refuse(g, "それはもうもってるよ？");
-    s.money = sat32(int64_t{s.money} - r.price);
-    play_sound(g, "on1.wav");
+    sub(s.money, r.price);
+    play_sound(g, sound::accepted);
     s.figure_owned[i] = 1;
     show_message(g, "【" + r.name + "】のＳＲフィギュアを購入した");
     award(g, i);
 }
 
 void leave_toy_shop(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.toy_box.hide();
     g.form.shop_box.show();
 }

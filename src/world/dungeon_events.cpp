@@ -1,9 +1,10 @@
 #include "world/dungeon_events.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "state/ids.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -11,25 +12,21 @@
 namespace verusora {
 namespace {
 
-constexpr int card_type = 111;
 constexpr const char* found = "↓\r↓\r↓\r何かを発見した！";
 constexpr const char* nothing = "↓\r↓\r何も無かった････";
 constexpr const char* star_found = "なんと星を1個見つけた！";
-
-void add(int32_t& v, int64_t by) {
-    v = sat32(int64_t{v} + by);
-}
 
 std::string signature() {
     return "\r\r　　　　　　　　林より";
 }
 
 void lower_floor_1(int32_t& v, int32_t by) {
-    v = std::max(sat32(int64_t{v} - by), 1);
+    sub(v, by);
+    v = std::max(v, 1);
 }
 
 struct Injury {
-    const char* first;
+    std::string first;
     std::string second;
 };
 
@@ -39,6 +36,60 @@ void injure(Game& g, const Injury& injury) {
 
 void dodge(Game& g) {
     show_message(g, g.state.hero_name + "は素早くかわした。");
+}
+
+// How hard a trap hits: a trap box draws one more outcome (the spirit's effect), cuts deeper and
+// takes twice the money.
+struct Severity {
+    int outcomes;
+    int32_t divisor;
+    int32_t money_factor;
+    const char* wound;      // ケガ, 大ケガ
+    const char* left;       // what is left of a number: 半分, 1/3
+    const char* spirit_cut; // what the spirit loses
+};
+
+void spring_trap(Game& g, const Severity& v) {
+    GameState& s = g.state;
+    show_message(g, "トラップ！！");
+    int r = g.random(v.outcomes);
+    if (r == 2) return dodge(g);
+    hurt_flash(g);
+    auto wound = [&](const char* part, const char* what) {
+        return Injury{std::string("は") + part + "を" + v.wound + "した。",
+                      std::string(what) + v.left + "になってしまった"};
+    };
+    Injury injury;
+    switch (r) {
+    case 0:
+        s.hero_hp /= v.divisor;
+        injury = wound("足", "Hpが");
+        break;
+    case 1:
+        s.hero_mp /= v.divisor;
+        injury = wound("頭", "Mpが");
+        break;
+    case 3:
+        s.hero_exp /= v.divisor;
+        injury = wound("腕", "経験値が");
+        break;
+    case 4: {
+        int32_t m = v.money_factor * (g.random(90) + 10);
+        add(s.money, -m);
+        injury = {"はつまづいた。", "お金を" + std::to_string(m) + "円落としてしまった"};
+        break;
+    }
+    case 5:
+        s.spirit_value /= v.divisor;
+        injury = {std::string("は胸を") + v.wound + "した。", v.spirit_cut};
+        break;
+    default:
+        s.spirit_effect = 0;
+        injury = {std::string("は心を") + v.wound + "した。", "精霊効果が消滅した"};
+        break;
+    }
+    status_refresh(g);
+    injure(g, injury);
 }
 
 // Rare finds among items 512..767; unnamed redraws are bounded so an empty range cannot hang.
@@ -59,7 +110,7 @@ int ordinary_item_pick(Game& g, int limit) {
     const auto& items = g.tables.item_table;
     const auto& owned = g.state.item_owned;
     auto bad = [&](int a) {
-        return items[a].type == card_type || items[a].name.empty() || owned[a] == 1;
+        return is_card(items[a].type) || items[a].name.empty() || owned[a] == 1;
     };
     int a = g.random(256);
     for (int redraws = 0; bad(a) && redraws < limit; ++redraws) a = g.random(256);
@@ -164,7 +215,7 @@ void disarm_click(Game& g) {
     show_message(g, "カチャカチャ\r↓\r↓\r↓");
     if (g.random(5) != 0) {
         show_message(g, "↓\r↓\r↓\rワナの解除に成功した！");
-        s.hero_exp = std::min(sat32(int64_t{s.hero_exp} + 10), 100);
+        s.hero_exp = std::min(sum32(s.hero_exp, 10), 100);
         status_refresh(g);
         show_message(g, "経験値を10取得した");
     } else {
@@ -223,77 +274,11 @@ void trap_box_click(Game& g) {
 }
 
 void trap_outcome(Game& g) {
-    GameState& s = g.state;
-    show_message(g, "トラップ！！");
-    int r = g.random(6);
-    if (r == 2) return dodge(g);
-    hurt_flash(g);
-    Injury injury;
-    switch (r) {
-    case 0:
-        s.hero_hp /= 2;
-        injury = {"は足をケガした。", "Hpが半分になってしまった"};
-        break;
-    case 1:
-        s.hero_mp /= 2;
-        injury = {"は頭をケガした。", "Mpが半分になってしまった"};
-        break;
-    case 3:
-        s.hero_exp /= 2;
-        injury = {"は腕をケガした。", "経験値が半分になってしまった"};
-        break;
-    case 4: {
-        int32_t m = g.random(90) + 10;
-        add(s.money, -m);
-        injury = {"はつまづいた。", "お金を" + std::to_string(m) + "円落としてしまった"};
-        break;
-    }
-    default:
-        s.spirit_value /= 2;
-        injury = {"は胸をケガした。", "精霊達が半分減少した"};
-        break;
-    }
-    status_refresh(g);
-    injure(g, injury);
+    spring_trap(g, {6, 2, 1, "ケガ", "半分", "精霊達が半分減少した"});
 }
 
 void trap_box_outcome(Game& g) {
-    GameState& s = g.state;
-    show_message(g, "トラップ！！");
-    int r = g.random(7);
-    if (r == 2) return dodge(g);
-    hurt_flash(g);
-    Injury injury;
-    switch (r) {
-    case 0:
-        s.hero_hp /= 3;
-        injury = {"は足を大ケガした。", "Hpが1/3になってしまった"};
-        break;
-    case 1:
-        s.hero_mp /= 3;
-        injury = {"は頭を大ケガした。", "Mpが1/3になってしまった"};
-        break;
-    case 3:
-        s.hero_exp /= 3;
-        injury = {"は腕を大ケガした。", "経験値が1/3になってしまった"};
-        break;
-    case 4: {
-        int32_t m = 2 * (g.random(90) + 10);
-        add(s.money, -m);
-        injury = {"はつまづいた。", "お金を" + std::to_string(m) + "円落としてしまった"};
-        break;
-    }
-    case 5:
-        s.spirit_value /= 3;
-        injury = {"は胸を大ケガした。", "精霊達が2/3減少した"};
-        break;
-    default:
-        s.spirit_effect = 0;
-        injury = {"は心を大ケガした。", "精霊効果が消滅した"};
-        break;
-    }
-    status_refresh(g);
-    injure(g, injury);
+    spring_trap(g, {7, 3, 2, "大ケガ", "1/3", "精霊達が2/3減少した"});
 }
 
 } // namespace verusora

@@ -6,20 +6,20 @@
 namespace verusora {
 
 void open_shop_menu(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.map_box.hide();
     g.form.shop_box.show();
 }
 
 void back_to_map(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.shop_box.hide();
     g.form.spacial_box.hide();
     g.form.map_box.show();
 }
 
 void open_special_map(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.map_box.hide();
     g.form.spacial_box.show();
 }
@@ -27,7 +27,7 @@ void open_special_map(Game& g) {
 void open_star_seller(Game& g) {
     MainForm& f = g.form;
     int32_t stars = g.state.stars;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.star_box.set_size(549, f.star_box.height);
     f.star_box.move_to(0, f.star_box.top);
     f.star_box.show();
@@ -37,23 +37,35 @@ void open_star_seller(Game& g) {
 }
 
 void open_inn(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.shop_box.hide();
     g.form.yado_box.show();
 }
 
 void open_tool_shop(Game& g) {
     MainForm& f = g.form;
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     f.shop_box.hide();
     f.dougu_box.show();
     if (g.state.stars > 3000) f.dougu_b2.show(), f.dougu_b2l.show();
 }
 
 void open_spirit_shop(Game& g) {
-    play_sound(g, "1.wav");
+    play_sound(g, sound::click);
     g.form.shop_box.hide();
     g.form.aiko_box.show();
+}
+
+void leave_to_shop_menu(Game& g, Control& shop) {
+    play_sound(g, sound::click);
+    shop.hide();
+    g.form.shop_box.show();
+}
+
+void leave_star_seller(Game& g) {
+    play_sound(g, sound::click);
+    g.form.star_box.hide();
+    g.form.map_box.show();
 }
 
 void bind_world_handlers(Game& g) {
@@ -67,21 +79,9 @@ void bind_world_handlers(Game& g) {
     f.Button21.on_click = [&g] { open_tool_shop(g); };
     f.aiko_b.on_click = [&g] { open_spirit_shop(g); };
     // The ways back from the inn, the tool shop and the star seller.
-    f.Button20.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.yado_box.hide();
-        g.form.shop_box.show();
-    };
-    f.Button31.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.dougu_box.hide();
-        g.form.shop_box.show();
-    };
-    f.s_out.on_click = [&g] {
-        play_sound(g, "1.wav");
-        g.form.star_box.hide();
-        g.form.map_box.show();
-    };
+    f.Button20.on_click = [&g] { leave_to_shop_menu(g, g.form.yado_box); };
+    f.Button31.on_click = [&g] { leave_to_shop_menu(g, g.form.dougu_box); };
+    f.s_out.on_click = [&g] { leave_star_seller(g); };
     struct MapButton {
         Control* c;
         int n;

@@ -4,6 +4,7 @@
 #include "dungeon/leave_dungeon.h"
 #include "shell/drawing.h"
 #include "shell/status_refresh.h"
+#include "state/numbers.h"
 #include "world/dungeon_events.h"
 
 #include <algorithm>
@@ -13,10 +14,8 @@ namespace {
 
 constexpr uint32_t black = 0x000000, dark_red = 0x800000;
 
-Picture& cg_picture(Game& g) {
-    Picture& p = g.form.cg.edit_picture();
-    if (p.empty()) p.resize(200, 200);
-    return p;
+PictureEdit cg_picture(Game& g) {
+    return g.form.cg.edit_canvas();
 }
 
 // A filled rectangle with a black outline one pixel wide.
@@ -25,18 +24,15 @@ void outlined(Picture& p, Rect r, uint32_t colour) {
     fill_rect(p, {r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, colour);
 }
 
-Rect step_band(int i) {
-    return {3 * (25 - i), 8 * i, 200 - 3 * (25 - i), 8 * i + 25};
+Rect step_band(const Control& cg, int i) {
+    return {3 * (25 - i), 8 * i, cg.width - 3 * (25 - i), 8 * i + 25};
 }
 
 void band_frame(Game& g, int i, bool wait) {
-    Picture& cg = cg_picture(g);
-    outlined(cg, step_band(i), dark_red);
-    g.form.cg.touch();
+    outlined(*cg_picture(g), step_band(g.form.cg, i), dark_red);
     g.platform.repaint();
     if (wait) g.platform.sleep(1);
-    fill_rect(cg, step_band(i), black);
-    g.form.cg.touch();
+    fill_rect(*cg_picture(g), step_band(g.form.cg, i), black);
 }
 
 void hide_event_buttons(MainForm& f) {
@@ -46,7 +42,7 @@ void hide_event_buttons(MainForm& f) {
 // A step costs a year of life; with none left it costs HP and spirit instead.
 void spend_lifespan(Game& g) {
     GameState& s = g.state;
-    s.lifespan -= 1;
+    sub(s.lifespan, 1);
     if (s.lifespan > 0) {
         g.form.moji_l2.hide();
         return;
@@ -54,8 +50,8 @@ void spend_lifespan(Game& g) {
     s.lifespan = 0;
     g.form.moji_l2.set_caption("寿命が0です＞Hp,精霊-1");
     g.form.moji_l2.show();
-    s.hero_hp = std::max(s.hero_hp - 1, 1);
-    s.spirit_value = std::max(s.spirit_value - 1, 1);
+    s.hero_hp = std::max(sum32(s.hero_hp, -1), 1);
+    s.spirit_value = std::max(sum32(s.spirit_value, -1), 1);
 }
 
 void meet_enemies(Game& g) {
@@ -74,17 +70,16 @@ void meet_enemies(Game& g) {
 
 void flash(Game& g, uint32_t colour) {
     auto frame = [&](int i) {
+        const Control& cg = g.form.cg;
         int d = 4 * (25 - i);
-        outlined(cg_picture(g), {d, d, 200 - d, 200 - d}, colour);
-        g.form.cg.touch();
+        outlined(*cg_picture(g), {d, d, cg.width - d, cg.height - d}, colour);
         g.platform.repaint();
         g.platform.sleep(1);
     };
     for (int i = 0; i <= 10; ++i) frame(i);
     for (int i = 10; i >= 0; --i) {
         frame(i);
-        fill_rect(cg_picture(g), {0, 0, 200, 200}, black);
-        g.form.cg.touch();
+        fill_rect(*cg_picture(g), {0, 0, g.form.cg.width, g.form.cg.height}, black);
     }
 }
 
@@ -103,7 +98,7 @@ void advance_click(Game& g) {
     hide_event_buttons(f);
     for (int i = 0; i <= 25; ++i) band_frame(g, i, true);
     s.dungeon_distance += 1;
-    s.extra_enemy_rate = std::min(s.extra_enemy_rate + 1, 30);
+    s.extra_enemy_rate = std::min(sum32(s.extra_enemy_rate, 1), 30);
     spend_lifespan(g);
     if (s.dungeon_distance < s.dungeon_length) {
         int r = g.random(56);

@@ -1,7 +1,7 @@
 #include "battle_fixture.h"
 
 #include "battle/attack.h"
-#include "battle/battle_helpers.h"
+#include "battle/damage.h"
 
 using namespace verusora;
 

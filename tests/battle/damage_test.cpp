@@ -1,6 +1,7 @@
 #include "battle_fixture.h"
 
-#include "battle/battle_helpers.h"
+#include "battle/battle_effects.h"
+#include "battle/damage.h"
 
 using namespace verusora;
 
@@ -85,7 +86,7 @@ TEST_F(Damage, HitFlashColourFollowsTheTechniqueAndSkipsOtherSlots) {
     } cases[] = {{1, 0xFF0000},  {8, 0xFFFFFF},  {33, 0xFFFFFF},
                  {20, 0xFF00FF}, {27, 0x000000}, {100, 0x000000}};
     for (const Case& c : cases) {
-        f().cg.edit_picture().resize(200, 200, 0x000000);
+        f().cg.edit_picture()->resize(200, 200, 0x000000);
         s().selected_technique = static_cast<uint8_t>(c.technique);
         hit_flash(g(), 2);
         EXPECT_EQ(f().cg.picture.at(150, 50), c.colour) << c.technique;
@@ -95,6 +96,58 @@ TEST_F(Damage, HitFlashColourFollowsTheTechniqueAndSkipsOtherSlots) {
     hit_flash(g(), 0);
     reflect_flash(g(), 5);
     EXPECT_EQ(platform.repaints, before);
+}
+
+// The spirit's effects that move one number by a share of its maximum or a step, some with a
+// floor.
+TEST_F(Damage, SpiritUseEffectsOnOneNumber) {
+    struct Case {
+        int32_t effect;
+        int32_t GameState::*field;
+        int32_t after;
+    } cases[] = {
+        {5, &GameState::hero_hp, 70},   {6, &GameState::hero_hp, 30},
+        {37, &GameState::hero_hp, 90},  {38, &GameState::hero_hp, 10},
+        {7, &GameState::hero_mp, 14},   {8, &GameState::hero_mp, 1},
+        {39, &GameState::hero_mp, 23},  {40, &GameState::hero_mp, 1},
+        {9, &GameState::lifespan, 51},  {10, &GameState::lifespan, 49},
+        {41, &GameState::lifespan, 52}, {42, &GameState::lifespan, 48},
+        {11, &GameState::hero_exp, 3},  {12, &GameState::hero_exp, 0},
+        {44, &GameState::hero_exp, 0},
+    };
+    for (const Case& c : cases) {
+        s().hero_hp = 50, s().hero_max_hp = 400;
+        s().hero_mp = 3, s().hero_max_mp = 200;
+        s().lifespan = 50, s().hero_exp = 1;
+        s().spirit_effect = c.effect;
+        spirit_use_effect(g());
+        EXPECT_EQ(s().*c.field, c.after) << "effect " << c.effect;
+    }
+}
+
+// The weak and strong drifts of the money, the spirit and the attributes.
+TEST_F(Damage, SpiritUseEffectsThatDrift) {
+    struct Case {
+        int32_t effect;
+        int32_t draw; // -1: none
+        int32_t GameState::*field;
+        int32_t after;
+    } cases[] = {
+        {13, 3, &GameState::money, 1053},        {14, 3, &GameState::money, 947},
+        {45, 7, &GameState::money, 1107},        {46, 7, &GameState::money, 893},
+        {19, -1, &GameState::spirit_value, 713}, {20, -1, &GameState::spirit_value, 696},
+        {50, -1, &GameState::spirit_value, 715}, {51, -1, &GameState::spirit_value, 693},
+        {17, 0, &GameState::attr_sun, 31},       {18, 0, &GameState::attr_sun, 29},
+        {48, 0, &GameState::attr_sun, 31},       {49, 1, &GameState::attr_sun, 30},
+    };
+    for (const Case& c : cases) {
+        s().money = 1000, s().spirit_value = 700, s().hero_level = 30, s().attr_sun = 30;
+        if (c.draw >= 0) force({c.draw});
+        s().spirit_effect = c.effect;
+        spirit_use_effect(g());
+        EXPECT_EQ(s().*c.field, c.after) << "effect " << c.effect;
+        EXPECT_EQ(g().random.forced_left(), 0u) << "effect " << c.effect;
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,15 @@ inline QApplication& qt_app() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Settings and pictures of the tests go to a folder of this run, never the user's.
+        static char home[] = "/tmp/verusora-qt-test-XXXXXX";
+        if (mkdtemp(home)) {
+            const std::string h = home;
+            setenv("HOME", home, 1);
+            setenv("XDG_CONFIG_HOME", (h + "/config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (h + "/data").c_str(), 1);
+            unsetenv("XDG_PICTURES_DIR");
+        }
         auto* a = new QApplication(argc, argv);
         set_up_application();
         return a;

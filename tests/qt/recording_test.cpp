@@ -2,6 +2,8 @@
 // recorded, and played back by the driver to the very same state.
 #include "qt/control_view.h"
 #include "qt/game_view.h"
+#include "qt/recording_setup.h"
+#include "qt/settings.h"
 #include "qt_app.h"
 #include "script/game_recording.h"
 #include "script/replay.h"
@@ -107,6 +109,41 @@ TEST_F(RecordedGame, ThePlaybackOfARealGameEndsInItsState) {
         << out.str() << log.str();
     EXPECT_NE(out.str().find("replay: the state matches the recording"), std::string::npos)
         << out.str();
+}
+
+TEST(RecordingSetup, TheFlagsAndTheSettingChooseWhetherAndWhere) {
+    test::qt_app();
+    test::QuietPlatform platform;
+    script::PlatformTap tap(platform);
+    Game g(tap, GAME_DIR, 5);
+    const fs::path dir = fs::temp_directory_path() / ("verusora-setup-" + std::to_string(getpid()));
+    const fs::path save = fs::path(GAME_DIR) / "dat" / "10.wav";
+    auto start = [&](QStringList args) {
+        args.prepend(QStringLiteral("verusora"));
+        return start_recording(g, tap, args, dir, save, 5);
+    };
+
+    Settings kept = load_settings();
+    kept.record = true;
+    save_settings(kept);
+    auto by_default = start({});
+    ASSERT_NE(by_default, nullptr);
+    EXPECT_EQ(by_default->script_file().parent_path(), dir);
+    EXPECT_EQ(by_default->script_file().extension(), ".vs");
+    by_default.reset();
+
+    auto named = start({QStringLiteral("--record"), QString::fromStdString((dir / "mine.vs"))});
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(named->script_file(), dir / "mine.vs");
+    named.reset();
+
+    EXPECT_EQ(start({QStringLiteral("--no-record")}), nullptr);
+    kept.record = false;
+    save_settings(kept);
+    EXPECT_EQ(start({}), nullptr);
+    kept.record = true;
+    save_settings(kept);
+    fs::remove_all(dir);
 }
 
 } // namespace

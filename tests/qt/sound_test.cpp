@@ -1,5 +1,6 @@
 // Music through SDL's disk audio driver: what the mixer writes is what a speaker would get.
 
+#include "qt/midi_length.h"
 #include "qt/sdl_sound.h"
 #include "qt_app.h"
 
@@ -7,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,6 +29,70 @@ void write_note(const std::filesystem::path& file) {
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(midi), sizeof midi);
 }
 
+// Two piano notes of half a second each, the second held to the end of the piece: a second in
+// all, sounding from its first instant to its last.
+void write_phrase(const std::filesystem::path& file) {
+    const unsigned char midi[] = {
+        'M',  'T',  'h',  'd', 0,    0,    0,    6,    0,    0,    0,    1,    0,    96,   'M',
+        'T',  'r',  'k',  0,   0,    0,    22,   0,    0xC0, 0,    0,    0x90, 0x3C, 0x64, 0x60,
+        0x80, 0x3C, 0x40, 0,   0x90, 0x43, 0x64, 0x60, 0x80, 0x43, 0x40, 0,    0xFF, 0x2F, 0};
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(midi), sizeof midi);
+}
+
+// The disk driver's output as 10 ms windows, each marked loud (at or above -50 dBFS) or not.
+std::vector<bool> loud_windows(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    constexpr std::size_t window = 441 * 2 * 2; // stereo 16-bit frames at 44.1 kHz
+    const double threshold = 32768 * std::pow(10.0, -50 / 20.0);
+    std::vector<bool> loud;
+    for (std::size_t at = 0; at + window <= bytes.size(); at += window) {
+        double sum = 0;
+        for (std::size_t i = at; i < at + window; i += 2) {
+            const double s = static_cast<int16_t>((bytes[i] & 0xFF) | (bytes[i + 1] << 8));
+            sum += s * s;
+        }
+        loud.push_back(std::sqrt(sum / (window / 2)) >= threshold);
+    }
+    return loud;
+}
+
+// A header of one track at 96 ticks a beat, then the track's bytes.
+std::vector<uint8_t> one_track(std::vector<uint8_t> body) {
+    std::vector<uint8_t> b{'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 1, 0,
+                           1,   0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, uint8_t(body.size())};
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+TEST(MidiLength, FollowsTheTempoMapToTheLastTracksEnd) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        double seconds;
+    };
+    const Case cases[] = {
+        // Two beats at the default 120 a minute.
+        {"default tempo", one_track({0, 0x90, 60, 100, 0x81, 0x40, 0x80, 60, 0, 0, 0xFF, 0x2F, 0}),
+         1.0},
+        // A beat at 120 ending its note by running status, then a beat at 60.
+        {"tempo change, running status",
+         one_track({0, 0x90, 60, 100, 0x60, 60, 0, 0, 0xFF, 0x51, 3, 0x0F, 0x42, 0x40, 0x60, 0xFF,
+                    0x2F, 0}),
+         1.5},
+        {"cut short",
+         [] {
+             auto b = one_track({0, 0x90, 60, 100, 0x60, 0xFF, 0x2F, 0});
+             b.erase(b.end() - 4, b.end());
+             return b;
+         }(),
+         0},
+        {"not MIDI", {'R', 'I', 'F', 'F', 0, 0, 0, 6}, 0},
+        {"running status with nothing to run", one_track({0, 60, 100, 0xFF, 0x2F, 0}), 0},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(midi_seconds(c.bytes), c.seconds, 1e-9) << c.what;
+}
+
 class MusicOnDisk : public ::testing::Test {
   protected:
     MusicOnDisk() {
@@ -34,7 +101,9 @@ class MusicOnDisk : public ::testing::Test {
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
         write_note(note);
     }
-    std::filesystem::path output = dir / "music.raw", note = dir / "note.mid";
+    // One file each: CTest runs the tests side by side.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::path output = dir / (name + ".raw"), note = dir / (name + ".mid");
 };
 
 TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
@@ -65,6 +134,40 @@ TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
         if (std::abs(sample) > 300) ++loud;
     }
     EXPECT_GT(loud, 1000);
+}
+
+TEST_F(MusicOnDisk, APieceTheRulesReplayGoesRoundWithoutAGapAndStopsWhenTheyDoNot) {
+    const auto phrase = dir / (name + "-phrase.mid");
+    write_phrase(phrase);
+    int ends = 0;
+    {
+        SdlSound sound;
+        ASSERT_TRUE(sound.audio_open());
+        if (!sound.music_possible()) GTEST_SKIP() << "no General MIDI soundfont installed";
+        // As the rules do: each end notice asks for the piece again, twice; the third is left
+        // unanswered, so the piece must stop there.
+        sound.on_music_end = [&] {
+            if (++ends < 3) sound.play_music(phrase);
+        };
+        sound.play_music(phrase);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 3; }, 8000));
+        QTest::qWait(400);
+        EXPECT_EQ(ends, 3);
+    }
+    const std::vector<bool> loud = loud_windows(output);
+    const auto first = std::find(loud.begin(), loud.end(), true);
+    ASSERT_NE(first, loud.end());
+    const std::size_t start = first - loud.begin();
+    ASSERT_GE(loud.size(), start + 340);
+    // Three rounds of one second: no near-silent stretch over 0.3 s at either seam...
+    int quiet = 0, longest = 0;
+    for (std::size_t w = start; w < start + 295; ++w) {
+        quiet = loud[w] ? 0 : quiet + 1;
+        longest = std::max(longest, quiet);
+    }
+    EXPECT_LE(longest, 30) << "10 ms windows";
+    // ...and nothing of a fourth round once the rules let the piece end.
+    EXPECT_EQ(std::count(loud.begin() + start + 315, loud.end(), true), 0);
 }
 
 // A FIFO or a device in a sound's place is never opened: opening one would block for ever.

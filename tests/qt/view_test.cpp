@@ -155,11 +155,11 @@ class InputView : public ::testing::Test, public InputSink {
     InputView() : g(platform, GAME_DIR, 1) {
         qt_app();
         Window& f = w;
-        define_control(f, edit, "edit", Kind::edit, nullptr, 0, 0, 120, 20).max_length = 10;
-        define_control(f, list, "list", Kind::list_box, nullptr, 0, 30, 120, 80);
+        define_control(f, {edit, "edit"}, Kind::edit, nullptr, 0, 0, 120, 20).max_length = 10;
+        define_control(f, {list, "list"}, Kind::list_box, nullptr, 0, 30, 120, 80);
         list.set_items({"いち", "に", "さん"});
-        define_control(f, bar, "bar", Kind::track_bar, nullptr, 0, 120, 120, 22);
-        define_control(f, label, "label", Kind::label, nullptr, 0, 150, 60, 14, "ラベル");
+        define_control(f, {bar, "bar"}, Kind::track_bar, nullptr, 0, 120, 120, 22);
+        define_control(f, {label, "label"}, Kind::label, nullptr, 0, 150, 60, 14, "ラベル");
         edit.on_change = [this] { ++changes; };
         list.on_click = [this] { ++clicks; };
         bar.on_change = [this] { ++changes; };

@@ -45,3 +45,25 @@ TEST(Numbers, SaturateInsteadOfWrapping) {
     EXPECT_EQ(div32(INT32_MIN, -1), INT32_MAX);
     EXPECT_EQ(div32(5, 0), 0);
 }
+
+TEST(Numbers, FieldMovesStopAtTheLimits) {
+    struct Case {
+        int32_t field;
+        int64_t by;
+        int32_t added, subtracted;
+    };
+    const Case cases[] = {
+        {INT32_MAX - 1, 5, INT32_MAX, INT32_MAX - 6},
+        {INT32_MIN + 1, -5, INT32_MIN, INT32_MIN + 6},
+        {0, INT32_MIN, INT32_MIN, INT32_MAX}, // minus the lowest value does not wrap
+        {-7, 3, -4, -10},
+    };
+    for (const Case& c : cases) {
+        int32_t up = c.field, down = c.field;
+        add(up, c.by);
+        sub(down, c.by);
+        EXPECT_EQ(up, c.added) << c.field << " + " << c.by;
+        EXPECT_EQ(down, c.subtracted) << c.field << " - " << c.by;
+        EXPECT_EQ(sum32(c.field, c.by), c.added);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "text/cp932.h"
 #include "town/card_shop.h"
+#include "town/items.h"
 #include "town/sword_shop.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ TEST_F(CardShop, TheFeeIsTenYenAndTakenAfterTheReward) {
     EXPECT_EQ(fx.platform.boxes.back(), "このカードを交換してもらいますか？");
     EXPECT_EQ(s.money, 1);
     EXPECT_EQ(s.item_owned[article], 0);
-    EXPECT_EQ(g.form.moji_l.font.color, 0xFFFF00u);
+    EXPECT_EQ(g.form.moji_l.font.color, message_result); // the dark gold, not yellow
     EXPECT_TRUE(g.form.item_list.items.empty());
 }
 

@@ -12,11 +12,8 @@ struct Home : test::TownTest {
     void SetUp() override {
         TownTest::SetUp();
         picture("hana1.bmp", 185, 177, 0x010101);
-        for (int k = 0; k < 16; ++k) {
-            Picture& p = g.form.home_images[k].edit_picture();
-            p.resize(64, 64, 0x0000FF);
-        }
-        g.form.bak5.edit_picture().resize(64, 64, 0xFF0000); // the defeat picture
+        for (int k = 0; k < 16; ++k) g.form.home_images[k].edit_picture()->resize(64, 64, 0x0000FF);
+        g.form.bak5.edit_picture()->resize(64, 64, 0xFF0000); // the defeat picture
     }
     void enter() { ASSERT_TRUE(fire(g, g.form.Button23, Event::click)); }
 };

@@ -34,7 +34,7 @@ TEST_F(FieldItems, BattleAndDungeonItemsRefuseElsewhere) {
         own_and_use(120, c.type, 1);
         EXPECT_EQ(fx.platform.sounds.end()[-2], "0:item.wav");
         EXPECT_EQ(last_sound(), "0:off1.wav");
-        EXPECT_EQ(g.form.moji_l.font.color, message_white);
+        EXPECT_EQ(g.form.moji_l.font.color, message_plain);
         EXPECT_EQ(last_message(), c.message);
         EXPECT_EQ(s.item_owned[120], 1);
     }

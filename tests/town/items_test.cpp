@@ -2,6 +2,8 @@
 
 #include "town/items.h"
 
+#include <cmath>
+
 using namespace verusora;
 
 namespace {
@@ -116,16 +118,16 @@ TEST_F(ItemList, ASharedNamePicksTheLastRecordEvenIfNotOwned) {
     EXPECT_EQ(s.item_owned[900], 0);
 }
 
-TEST_F(ItemList, CancelClosesTheShopsAndTheMessageTurnsWhite) {
+TEST_F(ItemList, CancelClosesTheShopsAndTheMessageTurnsPlain) {
     g.form.shop_box.hide();
     g.form.ken_box.show();
     g.form.item_box.show();
-    g.form.moji_l.set_font_color(message_yellow);
+    g.form.moji_l.set_font_color(message_result);
     click(g.form.Button17);
     EXPECT_TRUE(g.form.shop_box.visible);
     EXPECT_FALSE(g.form.ken_box.visible);
     EXPECT_FALSE(g.form.item_box.visible);
-    EXPECT_EQ(g.form.moji_l.font.color, message_white);
+    EXPECT_EQ(g.form.moji_l.font.color, message_plain);
     g.form.shop_box.hide();
     click(g.form.BitBtn1);
     click(g.form.Button17);
@@ -196,7 +198,7 @@ TEST_F(ItemList, UsingSpendsTheItemTypesTheResultAtOnceAndRefills) {
     const std::string result = "リリア・シシのＨｐが10回復した。";
     EXPECT_EQ(last_message(), result);
     EXPECT_EQ(fx.platform.sounds, (std::vector<std::string>{"0:1.wav", "0:item.wav"}));
-    EXPECT_EQ(g.form.moji_l.font.color, message_yellow);
+    EXPECT_EQ(g.form.moji_l.font.color, message_result);
     EXPECT_EQ(clock() - before, typing_ms(result)); // no reading pause
     EXPECT_EQ(s.message_delay_ms, 600);
     EXPECT_EQ(s.hero_hp, 20);
@@ -206,7 +208,32 @@ TEST_F(ItemList, UsingSpendsTheItemTypesTheResultAtOnceAndRefills) {
     // Nothing is picked after the refill.
     use();
     EXPECT_EQ(last_message(), "アイテムが選択されていません");
-    EXPECT_EQ(g.form.moji_l.font.color, message_white);
+    EXPECT_EQ(g.form.moji_l.font.color, message_plain);
+}
+
+// WCAG contrast of two 0xRRGGBB colours.
+double contrast(uint32_t a, uint32_t b) {
+    auto luminance = [](uint32_t rgb) {
+        auto channel = [](uint32_t c) {
+            double v = c / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(rgb >> 16 & 0xFF) + 0.7152 * channel(rgb >> 8 & 0xFF) +
+               0.0722 * channel(rgb & 0xFF);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colours the item rules give the message line read on its white background; plain
+// text is the line's own design colour (a white one would be invisible).
+TEST_F(ItemList, MessageColoursReadOnTheMessageLine) {
+    const Control& line = g.form.moji_l;
+    EXPECT_EQ(message_plain, line.font.color); // untouched since the design
+    for (uint32_t colour : {message_plain, message_result}) {
+        SCOPED_TRACE(colour);
+        EXPECT_GE(contrast(colour, line.color), 4.5);
+    }
 }
 
 } // namespace

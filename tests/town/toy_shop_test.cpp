@@ -13,10 +13,10 @@ struct ToyShop : test::TownTest {
         g.form.map_box.hide();
         g.form.shop_box.show();
         // A figure strip whose tile k is coloured k + 1.
-        Picture& strip = g.form.f_bak.edit_picture();
-        strip.resize(640, 64);
+        auto strip = g.form.f_bak.edit_picture();
+        strip->resize(640, 64);
         for (int x = 0; x < 640; ++x)
-            for (int y = 0; y < 64; ++y) strip.set(x, y, static_cast<uint32_t>(x / 64 + 1));
+            for (int y = 0; y < 64; ++y) strip->set(x, y, static_cast<uint32_t>(x / 64 + 1));
     }
     void open(int32_t stars) {
         g.state.stars = stars;

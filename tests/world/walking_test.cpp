@@ -78,6 +78,48 @@ TEST_F(Walking, TrapOutcomeTakesThePlaceOfTheStep) {
     EXPECT_TRUE(said("ミナは心を大ケガした。\r↓\r精霊効果が消滅した"));
 }
 
+// Every outcome of both traps: what it cuts and what it says; the box cuts deeper.
+TEST_F(Walking, TrapOutcomesBySeverity) {
+    struct Case {
+        bool box;
+        int32_t draw;
+        int32_t GameState::*field;
+        int32_t after;
+        const char* said;
+    } cases[] = {
+        {false, 0, &GameState::hero_hp, 30, "ミナは足をケガした。\r↓\rHpが半分になってしまった"},
+        {false, 1, &GameState::hero_mp, 30, "ミナは頭をケガした。\r↓\rMpが半分になってしまった"},
+        {false, 2, &GameState::hero_hp, 60, "ミナは素早くかわした。"},
+        {false, 3, &GameState::hero_exp, 30,
+         "ミナは腕をケガした。\r↓\r経験値が半分になってしまった"},
+        {false, 5, &GameState::spirit_value, 30, "ミナは胸をケガした。\r↓\r精霊達が半分減少した"},
+        {true, 0, &GameState::hero_hp, 20, "ミナは足を大ケガした。\r↓\rHpが1/3になってしまった"},
+        {true, 1, &GameState::hero_mp, 20, "ミナは頭を大ケガした。\r↓\rMpが1/3になってしまった"},
+        {true, 3, &GameState::hero_exp, 20,
+         "ミナは腕を大ケガした。\r↓\r経験値が1/3になってしまった"},
+        {true, 5, &GameState::spirit_value, 20, "ミナは胸を大ケガした。\r↓\r精霊達が2/3減少した"},
+    };
+    for (const Case& c : cases) {
+        s().hero_hp = s().hero_max_hp = 60;
+        s().hero_mp = s().hero_max_mp = 60;
+        s().hero_exp = s().spirit_value = 60;
+        force({c.draw});
+        c.box ? trap_box_outcome(g()) : trap_outcome(g());
+        EXPECT_EQ(s().*c.field, c.after) << c.box << " " << c.draw;
+        EXPECT_EQ(platform.messages.back(), c.said) << c.box << " " << c.draw;
+    }
+    // Money: 10..99 yen dropped, twice that from a box.
+    for (bool box : {false, true}) {
+        s().money = 1000;
+        force({4, 20});
+        box ? trap_box_outcome(g()) : trap_outcome(g());
+        const int32_t lost = box ? 60 : 30;
+        EXPECT_EQ(s().money, 1000 - lost);
+        EXPECT_EQ(platform.messages.back(),
+                  "ミナはつまづいた。\r↓\rお金を" + std::to_string(lost) + "円落としてしまった");
+    }
+}
+
 TEST_F(Walking, GoingBackFromTheFirstKilometreLeavesAndSaves) {
     f().danjyon_box.show();
     f().sira_b.show();

@@ -1,6 +1,6 @@
-// verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]: plays a scenario
-// script against the game without a display; standard input when SCRIPT is absent. --replay
-// FILE plays a recorded game back and compares its end with the recorded state.
+// verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] [SCRIPT]: plays a
+// scenario script against the game without a display; standard input when SCRIPT is absent.
+// --replay FILE plays a recorded game back and compares its end with the recorded state.
 #include "qt/shot.h"
 #include "script/driver.h"
 #include "script/replay.h"
@@ -14,13 +14,28 @@
 
 namespace {
 
+constexpr const char* usage_line =
+    "usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] [SCRIPT]\n"
+    "       verusora-script [--game-dir DIR] --replay RECORDING\n";
+
 int usage(const std::string& why) {
-    std::cerr << "verusora-script: " << why << "\n"
-              << "usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [SCRIPT]\n"
-              << "       verusora-script [--game-dir DIR] --replay RECORDING\n"
-              << "  --data-dir DIR: the save and score report in DIR (seeded from the game\n"
-              << "                  folder's dat/10.wav) instead of the game folder\n";
+    std::cerr << "verusora-script: " << why << "\n" << usage_line;
     return 2;
+}
+
+int help() {
+    std::cout << usage_line
+              << "Plays a scenario script (standard input without SCRIPT) against the game.\n"
+                 "  --game-dir DIR  the game folder holding dat/ and cg/\n"
+                 "  --data-dir DIR  the save and score report in DIR (seeded from the game\n"
+                 "                  folder's dat/10.wav) instead of the game folder\n"
+                 "  --shots DIR     where `shot NAME` writes NAME.png\n"
+                 "  --replay FILE   plays a recorded game back and compares its end\n"
+                 "  --fast          hold the desktop's fast-forward (10x) from start to finish;\n"
+                 "                  the script command `fast on [SPEED]` / `fast off` does it\n"
+                 "                  for a stretch. The rules' clock runs as ever: only\n"
+                 "                  `expect real_clock MS` sees the shortened waits.\n";
+    return 0;
 }
 
 // The built game sits beside the driver.
@@ -39,6 +54,11 @@ int main(int argc, char** argv) {
     std::string script_file, recording;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
+        if (a == "--help" || a == "-h") return help();
+        if (a == "--fast") {
+            options.fast_speed = verusora::fast_speed_max;
+            continue;
+        }
         if (a == "--game-dir" || a == "--data-dir" || a == "--shots") {
             if (i + 1 == argc) return usage(a + " needs a folder");
             (a == "--game-dir"   ? options.game_dir

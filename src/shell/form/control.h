@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verusora {
@@ -34,6 +35,8 @@ struct Picture {
             pixels[static_cast<std::size_t>(y) * width + x] = c;
     }
 };
+
+class PictureEdit;
 
 struct Control {
     // Design time.
@@ -82,9 +85,41 @@ struct Control {
     void set_item_index(int i);
     void set_gauge(int max, int pos, uint32_t c);
     void set_track_pos(int pos);
-    // Changing the bitmap: call touch() when done.
-    Picture& edit_picture() { return picture; }
+    // Changing the bitmap goes through an edit, which marks the control changed when it ends.
+    [[nodiscard]] PictureEdit edit_picture();
+    // The same, the bitmap first sized to the control (filled with `fill`) when it has none.
+    [[nodiscard]] PictureEdit edit_canvas(uint32_t fill = 0x000000);
 };
+
+// An edit of a control's bitmap (`*edit` is the bitmap). It ends with the statement that made
+// it, or with its scope when named (`auto cg = c.edit_picture();`): end it before each repaint
+// of a frame-by-frame effect.
+class PictureEdit {
+  public:
+    explicit PictureEdit(Control& c) : control_(&c) {}
+    PictureEdit(PictureEdit&& other) noexcept : control_(std::exchange(other.control_, nullptr)) {}
+    PictureEdit(const PictureEdit&) = delete;
+    PictureEdit& operator=(const PictureEdit&) = delete;
+    PictureEdit& operator=(PictureEdit&&) = delete;
+    ~PictureEdit() {
+        if (control_) control_->touch();
+    }
+
+    Picture& operator*() const { return control_->picture; }
+    Picture* operator->() const { return &control_->picture; }
+
+  private:
+    Control* control_;
+};
+
+inline PictureEdit Control::edit_picture() {
+    return PictureEdit(*this);
+}
+
+inline PictureEdit Control::edit_canvas(uint32_t fill) {
+    if (picture.empty()) picture.resize(width, height, fill);
+    return PictureEdit(*this);
+}
 
 // A timer's interval counts from its last start; `starts` tells a front end that it was
 // (re)started so the phase begins again.

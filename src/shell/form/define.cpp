@@ -2,9 +2,14 @@
 
 namespace verusora {
 
-Control& define_control(Window& w, Control& c, const char* name, Kind kind, Control* parent,
-                        int left, int top, int width, int height, std::string caption) {
-    c.name = name;
+Named element(Control& c, const char* prefix, int number, const char* suffix) {
+    return {c, prefix + std::to_string(number) + suffix};
+}
+
+Control& define_control(Window& w, Named named, Kind kind, Control* parent, int left, int top,
+                        int width, int height, std::string caption) {
+    Control& c = named.control;
+    c.name = std::move(named.name);
     c.kind = kind;
     c.parent = parent;
     c.left = left;
@@ -30,10 +35,10 @@ Timer& define_timer(Window& w, Timer& t, const char* name, int interval_ms, bool
     return t;
 }
 
-Control& define_shop_panel(Window& w, Control& c, const char* name, int top, int width, int height,
+Control& define_shop_panel(Window& w, Named c, int top, int width, int height,
                            const char* caption) {
     return hidden(
-        define_control(w, c, name, Kind::panel, nullptr, 156, top, width, height, caption));
+        define_control(w, std::move(c), Kind::panel, nullptr, 156, top, width, height, caption));
 }
 
 Control& hidden(Control& c) {

@@ -20,12 +20,11 @@ void define_help_controls(MainForm& f) {
                             help_text_stars,      help_text_pet,        help_text_score_combo};
     for (int i = 0; i < 9; ++i) {
         int left = 8 + (i % 3) * 232, top = 16 + (i / 3) * 104;
-        std::string n = std::to_string(i + 1);
-        Control& h = define_control(f, f.help_heading[i], ("help_h" + n).c_str(), Kind::label, &box,
-                                    left, top, 224, 14, headings[i]);
+        Control& h = DEF_AT(help_heading, i, "help_h", i + 1, Kind::label, &box, left, top, 224, 14,
+                            headings[i]);
         h.font.color = 0xFFFF00;
-        Control& t = define_control(f, f.help_text[i], ("help_t" + n).c_str(), Kind::label, &box,
-                                    left, top + 16, 224, 84, texts[i]);
+        Control& t = DEF_AT(help_text, i, "help_t", i + 1, Kind::label, &box, left, top + 16, 224,
+                            84, texts[i]);
         t.word_wrap = true;
         t.font = {"ＭＳ Ｐゴシック", 12, false, 0xFFFFFF};
     }
@@ -57,17 +56,15 @@ void define_help_controls(MainForm& f) {
         "ホームページを参照してね☆上位入賞者には、賞品もあるかも！？"};
     const int heading_top[5] = {8, 72, 120, 160, 200};
     for (int i = 0; i < 5; ++i) {
-        std::string n = std::to_string(i + 1);
-        define_control(f, f.rank_heading[i], ("rank_h" + n).c_str(), Kind::label, &rank, 80,
-                       heading_top[i], 200, 14, rank_headings[i])
+        DEF_AT(rank_heading, i, "rank_h", i + 1, Kind::label, &rank, 80, heading_top[i], 200, 14,
+               rank_headings[i])
             .font.color = 0xFFFF00;
     }
     const int text_top[3] = {24, 88, 176};
     const int text_height[3] = {44, 28, 20};
     for (int i = 0; i < 3; ++i) {
-        std::string n = std::to_string(i + 1);
-        Control& t = define_control(f, f.rank_text[i], ("rank_t" + n).c_str(), Kind::label, &rank,
-                                    80, text_top[i], 436, text_height[i], rank_texts[i]);
+        Control& t = DEF_AT(rank_text, i, "rank_t", i + 1, Kind::label, &rank, 80, text_top[i], 436,
+                            text_height[i], rank_texts[i]);
         t.word_wrap = true;
         t.font = {"ＭＳ Ｐゴシック", 12, false, 0xFFFFFF};
     }

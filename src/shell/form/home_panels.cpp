@@ -47,24 +47,20 @@ void define_home(MainForm& f) {
                    "▼ここには、きみの買ったおもちゃが並ぶよ"),
                12, false);
     for (int i = 0; i < 16; ++i) {
-        std::string n = "Image" + std::to_string(i + 1);
         int left = i < 10 ? 8 + (i % 5) * 68 : 8 + ((i - 10) % 3) * 68;
         int top = i < 10 ? 36 + (i / 5) * 68 : 172 + ((i - 10) / 3) * 68;
-        hidden(define_control(f, f.home_images[i], n.c_str(), Kind::picture, &home, left, top, 64,
-                              64));
+        hidden(DEF_AT(home_images, i, "Image", i + 1, Kind::picture, &home, left, top, 64, 64));
     }
     hidden(DEF(toy16, Kind::picture, &home, 212, 172, 64, 64));
     hidden(DEF(toy17, Kind::picture, &home, 212, 240, 64, 64));
     hidden(DEF(toy99, Kind::picture, &home, 280, 240, 64, 64));
     for (int i = 0; i < 9; ++i) {
-        std::string n = "pic" + std::to_string(20 + i);
-        hidden(define_control(f, f.paintings[i], n.c_str(), Kind::picture, &home,
-                              352 + (i % 3) * 48, 36 + (i / 3) * 88, 40, 80));
+        hidden(DEF_AT(paintings, i, "pic", 20 + i, Kind::picture, &home, 352 + (i % 3) * 48,
+                      36 + (i / 3) * 88, 40, 80));
     }
     for (int i = 0; i < 5; ++i) {
-        std::string n = "memory" + std::to_string(27 + i);
-        hidden(define_control(f, f.memories[i], n.c_str(), Kind::picture, &home, 346 + i * 30, 328,
-                              30, 30));
+        hidden(
+            DEF_AT(memories, i, "memory", 27 + i, Kind::picture, &home, 346 + i * 30, 328, 30, 30));
     }
     hidden(DEF(pic_box, Kind::picture, &home, 8, 32, 133, 269));
     hidden(DEF(hana, Kind::picture, &home, 512, 12, 185, 177));

@@ -30,7 +30,7 @@ void define_item_panel(MainForm& f) {
 }
 
 void define_inn(MainForm& f) {
-    Control& yado = define_shop_panel(f, f.yado_box, "yado_box", 680, 201, 205, "やどや");
+    Control& yado = define_shop_panel(f, NAMED(yado_box), 680, 201, 205, "やどや");
     DEF(yado_l, Kind::label, &yado, 8, 14, 185, 14, "▼泊まる部屋を選んでね").font.color = 0xFFFF00;
     DEF(Button26, Kind::button, &yado, 8, 32, 72, 23, "小さな部屋");
     price(DEF(Button26l, Kind::label, &yado, 84, 30, 113, 28, "10円／Hpを完全回復、Mpは少し"));
@@ -45,8 +45,7 @@ void define_inn(MainForm& f) {
 }
 
 void define_tool_shop(MainForm& f) {
-    Control& dougu =
-        define_shop_panel(f, f.dougu_box, "dougu_box", 700, 393, 205, "こびとのどうぐや");
+    Control& dougu = define_shop_panel(f, NAMED(dougu_box), 700, 393, 205, "こびとのどうぐや");
     DEF(dougu_l, Kind::label, &dougu, 8, 14, 377, 14, "▼持てるアイテムは１種類１コ").font.color =
         0xFFFF00;
     DEF(Button32, Kind::button, &dougu, 8, 32, 84, 23, "ｽﾃｨｯｸﾊﾟﾝ");

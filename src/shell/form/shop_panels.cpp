@@ -24,18 +24,18 @@ Control& wrapped(Control& c) {
 }
 
 // The name of the picked article in a larger type, its fee below, the way out at the bottom.
-void define_counter(MainForm& f, Control& box, Control& name, const char* name_id, Control& fee,
-                    const char* fee_id, Control& out, const char* out_id) {
-    wrapped(define_control(f, name, name_id, Kind::label, &box, 8, 40, 185, 44)).font.size_px = 16;
-    wrapped(define_control(f, fee, fee_id, Kind::label, &box, 8, 100, 185, 16));
-    define_control(f, out, out_id, Kind::button, &box, 120, 176, 73, 23, "出る");
+void define_counter(MainForm& f, Control& box, Named name, Named fee, Named out) {
+    wrapped(define_control(f, std::move(name), Kind::label, &box, 8, 40, 185, 44)).font.size_px =
+        16;
+    wrapped(define_control(f, std::move(fee), Kind::label, &box, 8, 100, 185, 16));
+    define_control(f, std::move(out), Kind::button, &box, 120, 176, 73, 23, "出る");
 }
 
 void define_card_sword(MainForm& f) {
-    Control& card = define_shop_panel(f, f.card_box, "card_box", 720, 201, 205, "CARD SHOP");
-    define_counter(f, card, f.card_l, "card_l", f.card_l2, "card_l2", f.Button30, "Button30");
-    Control& ken = define_shop_panel(f, f.ken_box, "ken_box", 740, 201, 205, "SWORD SHOP");
-    define_counter(f, ken, f.ken_l, "ken_l", f.ken_l2, "ken_l2", f.Button18, "Button18");
+    Control& card = define_shop_panel(f, NAMED(card_box), 720, 201, 205, "CARD SHOP");
+    define_counter(f, card, NAMED(card_l), NAMED(card_l2), NAMED(Button30));
+    Control& ken = define_shop_panel(f, NAMED(ken_box), 740, 201, 205, "SWORD SHOP");
+    define_counter(f, ken, NAMED(ken_l), NAMED(ken_l2), NAMED(Button18));
 }
 
 // Two columns of five spirits, cheapest first; only the first is there from the start.
@@ -54,21 +54,21 @@ void define_spirit_shop(MainForm& f) {
                                          "5000円／（特強）Ｈｐが１／１０",
                                          "8000円／（極強）石化",
                                          "？"};
-    Control& aiko = define_shop_panel(f, f.aiko_box, "aiko_box", 760, 393, 205, "精霊屋");
+    Control& aiko = define_shop_panel(f, NAMED(aiko_box), 760, 393, 205, "精霊屋");
     for (int k = 1; k <= 10; ++k) {
-        std::string n = "aiko_b" + std::to_string(k);
         int left = 8 + ((k - 1) / 5) * 188, top = 16 + ((k - 1) % 5) * 30;
-        Control& b = define_control(f, f.aiko_buttons[k], n.c_str(), Kind::button, &aiko, left, top,
-                                    84, 23, names[k]);
-        Control& l = wrapped(define_control(f, f.aiko_labels[k], (n + "l").c_str(), Kind::label,
-                                            &aiko, left + 88, top - 2, 96, 28, prices[k]));
+        Control& b =
+            DEF_AT(aiko_buttons, k, "aiko_b", k, Kind::button, &aiko, left, top, 84, 23, names[k]);
+        Control& l =
+            wrapped(define_control(f, element(f.aiko_labels[k], "aiko_b", k, "l"), Kind::label,
+                                   &aiko, left + 88, top - 2, 96, 28, prices[k]));
         if (k > 1) hidden(b), hidden(l);
     }
     DEF(Button85, Kind::button, &aiko, 312, 176, 73, 23, "出る");
 }
 
 void define_quiz_shop(MainForm& f) {
-    Control& quiz = define_shop_panel(f, f.quiz_box, "quiz_box", 780, 393, 205, "クイズ屋");
+    Control& quiz = define_shop_panel(f, NAMED(quiz_box), 780, 393, 205, "クイズ屋");
     heading(DEF(quiz_head_l, Kind::label, &quiz, 8, 14, 377, 14,
                 "▼クイズにこたえてね。答えは全て全角で入力してね。"));
     DEF(quiz_list, Kind::list_box, &quiz, 8, 32, 120, 165);
@@ -104,7 +104,7 @@ void define_class_change(MainForm& f) {
         {"天界騎士", "ＬＶ１００／星１００必要", "経験値・お金を通常より多めにゲット"},
         {"夢の住人", "ＬＶ２００／星２００必要", "グーグーと仲良くなれる。"},
     };
-    Control& wat = define_shop_panel(f, f.wat_box, "wat_box", 820, 549, 205, "MARA-WAT");
+    Control& wat = define_shop_panel(f, NAMED(wat_box), 820, 549, 205, "MARA-WAT");
     heading(DEF(wat_head_l, Kind::label, &wat, 8, 14, 160, 14, "▼クラスチェンジ"));
     Control& about = wrapped(DEF(wat_about_l, Kind::label, &wat, 8, 32, 160, 92,
                                  "＜？＞クラスによって色々な効果があるよ。クラスレベルは敵と戦う"
@@ -114,12 +114,10 @@ void define_class_change(MainForm& f) {
     wrapped(DEF(wat_fee_l, Kind::label, &wat, 58, 132, 110, 28, "クラスチェンジ料金：１０００円"));
     DEF(Button7, Kind::button, &wat, 8, 176, 73, 23, "出る");
     for (int c = 1; c <= 5; ++c) {
-        std::string n = "wat_b" + std::to_string(c);
         int top = 14 + (c - 1) * 37;
-        define_control(f, f.wat_buttons[c], n.c_str(), Kind::button, &wat, 176, top, 80, 23,
-                       offers[c].name);
-        Control& l = wrapped(define_control(f, f.wat_labels[c], (n + "l").c_str(), Kind::label,
-                                            &wat, 260, top - 2, 281, 36,
+        DEF_AT(wat_buttons, c, "wat_b", c, Kind::button, &wat, 176, top, 80, 23, offers[c].name);
+        Control& l = wrapped(define_control(f, element(f.wat_labels[c], "wat_b", c, "l"),
+                                            Kind::label, &wat, 260, top - 2, 281, 36,
                                             class_label(offers[c].requirement, offers[c].effect)));
         l.font.size_px = 10;
     }
@@ -131,34 +129,31 @@ void define_star_seller(MainForm& f) {
     star.visible = false;
     heading(DEF(star_head_l, Kind::label, &star, 8, 14, 360, 14, "▼すきなだけ星を買うといい"));
     struct Good {
-        Control *button, *label;
-        const char *name, *label_name, *caption, *price;
+        Named button, label;
+        const char *caption, *price;
         bool shown;
     };
     const Good goods[] = {
-        {&f.Button13, &f.Button13l, "Button13", "Button13l", "星", "1000円／星１つ", true},
-        {&f.Button9, &f.Button9l, "Button9", "Button9l", "星系", "10000円／　　星１０個分", true},
-        {&f.s_b1, &f.s_b1l, "s_b1", "s_b1l", "銀河系", "100000円／　　星１００個分", false},
-        {&f.s_b2, &f.s_b2l, "s_b2", "s_b2l", "１ｂｏｘ", "1000000円／　星１０００個分", false},
-        {&f.Button38, &f.Button38l, "Button38", "Button38l", "絵画１",
-         "100000円／魔女が描かれている", true},
-        {&f.Button36, &f.Button36l, "Button36", "Button36l", "絵画２", "50000円／男が描かれている",
-         true},
-        {&f.Button37, &f.Button37l, "Button37", "Button37l", "絵画３",
-         "10000円／老人 が描かれている", true},
-        {&f.exstra1_b, &f.exstra1_bl, "exstra1_b", "exstra1_bl", "？？？？", "50000円／????", true},
-        {&f.Button56, &f.Button56l, "Button56", "Button56l", "水", "500円／植物用", true},
-        {&f.jau_b1, &f.jau_b1l, "jau_b1", "jau_b1l", "ヂャウ・ライフ", "2000円／ヂャウ用", false},
+        {NAMED(Button13), NAMED(Button13l), "星", "1000円／星１つ", true},
+        {NAMED(Button9), NAMED(Button9l), "星系", "10000円／　　星１０個分", true},
+        {NAMED(s_b1), NAMED(s_b1l), "銀河系", "100000円／　　星１００個分", false},
+        {NAMED(s_b2), NAMED(s_b2l), "１ｂｏｘ", "1000000円／　星１０００個分", false},
+        {NAMED(Button38), NAMED(Button38l), "絵画１", "100000円／魔女が描かれている", true},
+        {NAMED(Button36), NAMED(Button36l), "絵画２", "50000円／男が描かれている", true},
+        {NAMED(Button37), NAMED(Button37l), "絵画３", "10000円／老人 が描かれている", true},
+        {NAMED(exstra1_b), NAMED(exstra1_bl), "？？？？", "50000円／????", true},
+        {NAMED(Button56), NAMED(Button56l), "水", "500円／植物用", true},
+        {NAMED(jau_b1), NAMED(jau_b1l), "ヂャウ・ライフ", "2000円／ヂャウ用", false},
     };
     const int columns[] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2};
     int row[3] = {};
     for (int i = 0; i < 10; ++i) {
         const Good& good = goods[i];
         int left = 8 + columns[i] * 180, top = 32 + row[columns[i]]++ * 34;
-        Control& b = define_control(f, *good.button, good.name, Kind::button, &star, left, top, 84,
-                                    23, good.caption);
-        Control& l = wrapped(define_control(f, *good.label, good.label_name, Kind::label, &star,
-                                            left + 88, top - 2, 88, 28, good.price));
+        Control& b =
+            define_control(f, good.button, Kind::button, &star, left, top, 84, 23, good.caption);
+        Control& l = wrapped(define_control(f, good.label, Kind::label, &star, left + 88, top - 2,
+                                            88, 28, good.price));
         if (!good.shown) hidden(b), hidden(l);
     }
     DEF(s_out, Kind::button, &star, 468, 176, 73, 23, "出る");

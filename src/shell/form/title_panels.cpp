@@ -17,38 +17,37 @@ void draw_title_star(Picture& p) {
         }
 }
 
-Control& text(MainForm& f, Control& c, const char* name, int l, int t, int w, int h,
-              const char* caption, Font font) {
-    Control& label = define_control(f, c, name, Kind::label, &f.start_box, l, t, w, h, caption);
+Control& text(MainForm& f, Named c, int l, int t, int w, int h, const char* caption, Font font) {
+    Control& label =
+        define_control(f, std::move(c), Kind::label, &f.start_box, l, t, w, h, caption);
     label.font = font;
     return label;
 }
 
 void define_start_box(MainForm& f) {
     DEF(start_box, Kind::panel, nullptr, 0, 600, 705, 389, "STARTER");
-    text(f, f.edition_l, "edition_l", 81, 28, 560, 140, "meridia",
-         {"ＭＳ Ｐ明朝", 133, true, 0x000000});
+    text(f, NAMED(edition_l), 81, 28, 560, 140, "meridia", {"ＭＳ Ｐ明朝", 133, true, 0x000000});
     Font title{"ＭＳ Ｐ明朝", 27, true, 0x000000};
-    text(f, f.title_shadow_l, "title_shadow_l", 247, 94, 260, 30, "ヴェルミナ・ソラ", title);
+    text(f, NAMED(title_shadow_l), 247, 94, 260, 30, "ヴェルミナ・ソラ", title);
     title.color = 0xFFFFFF;
-    text(f, f.title_l, "title_l", 249, 92, 260, 30, "ヴェルミナ・ソラ", title);
+    text(f, NAMED(title_l), 249, 92, 260, 30, "ヴェルミナ・ソラ", title);
     Font small{"ＭＳ Ｐゴシック", 12, true, 0x000000};
-    text(f, f.subtitle_shadow_l, "subtitle_shadow_l", 271, 122, 220, 14, title_subtitle, small);
+    text(f, NAMED(subtitle_shadow_l), 271, 122, 220, 14, title_subtitle, small);
     Font release{"ＭＳ Ｐゴシック", 12, true, 0x000000, true};
-    text(f, f.release_shadow_l, "release_shadow_l", 139, 137, 140, 14, title_release_line, release);
+    text(f, NAMED(release_shadow_l), 139, 137, 140, 14, title_release_line, release);
     small.color = 0xFFFFFF;
     release.color = 0xFFFFFF;
-    text(f, f.subtitle_l, "subtitle_l", 271, 120, 220, 14, title_subtitle, small);
-    text(f, f.release_l, "release_l", 138, 136, 140, 14, title_release_line, release);
+    text(f, NAMED(subtitle_l), 271, 120, 220, 14, title_subtitle, small);
+    text(f, NAMED(release_l), 138, 136, 140, 14, title_release_line, release);
     Control& star = DEF(title_star, Kind::picture, &f.start_box, 368, 96, 24, 24);
     star.transparent = true;
     draw_title_star(star.picture);
     Font hint{"ＭＳ Ｐゴシック", 12, true, 0xFFFFFF};
-    text(f, f.continue_hint_l, "continue_hint_l", 120, 150, 470, 14,
+    text(f, NAMED(continue_hint_l), 120, 150, 470, 14,
          "続きからプレーする場合はコレを選んでね。（ソフトを閉じると自動的にセーブします）", hint);
-    text(f, f.new_game_hint_l, "new_game_hint_l", 160, 210, 390, 14,
+    text(f, NAMED(new_game_hint_l), 160, 210, 390, 14,
          "はじめてプレーする時はこれを選んでね。全てのデータが初期化されます。", hint);
-    text(f, f.screen_note_l, "screen_note_l", 120, 360, 470, 14,
+    text(f, NAMED(screen_note_l), 120, 360, 470, 14,
          "※画面のプロパティは「小さいフォント」「フルカラー」でお楽しみください。",
          {"ＭＳ Ｐゴシック", 12, false, 0xC0C0C0});
     DEF(Button39, Kind::button, &f.start_box, 242, 168, 225, 25, "コンティニュー");
@@ -71,20 +70,18 @@ void define_name_box(MainForm& f) {
     readout.font.color = 0xFFFFFF;
     readout.word_wrap = true;
     struct Alloc {
-        Control* c;
-        const char* name;
+        Named c;
         const char* caption;
     };
     const Alloc buttons[] = {
-        {&f.Button80, "Button80", "最大HP"}, {&f.Button81, "Button81", "最大MP"},
-        {&f.Button71, "Button71", "お金"},   {&f.Button72, "Button72", "点数"},
-        {&f.Button73, "Button73", "防御力"}, {&f.Button74, "Button74", "運"},
-        {&f.Button75, "Button75", "太陽"},   {&f.Button76, "Button76", "水"},
-        {&f.Button77, "Button77", "魔"},     {&f.Button78, "Button78", "天使"},
+        {NAMED(Button80), "最大HP"}, {NAMED(Button81), "最大MP"}, {NAMED(Button71), "お金"},
+        {NAMED(Button72), "点数"},   {NAMED(Button73), "防御力"}, {NAMED(Button74), "運"},
+        {NAMED(Button75), "太陽"},   {NAMED(Button76), "水"},     {NAMED(Button77), "魔"},
+        {NAMED(Button78), "天使"},
     };
     for (int i = 0; i < 10; ++i)
-        define_control(f, *buttons[i].c, buttons[i].name, Kind::button, &box, 296 + (i % 2) * 62,
-                       64 + (i / 2) * 24, 60, 22, buttons[i].caption);
+        define_control(f, buttons[i].c, Kind::button, &box, 296 + (i % 2) * 62, 64 + (i / 2) * 24,
+                       60, 22, buttons[i].caption);
     DEF(Button79, Kind::button, &box, 8, 152, 140, 22, "パラメーターを戻す");
     DEF(Button63, Kind::button, &box, 160, 184, 100, 25, "OK");
     DEF(Button82, Kind::button, &box, 296, 184, 120, 25, "初期化を中断する");

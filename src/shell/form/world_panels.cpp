@@ -7,14 +7,13 @@ namespace verusora {
 namespace {
 
 // Buttons of a menu panel in two columns of five, in reading order.
-void grid(Window& w, Control& panel,
-          std::initializer_list<std::pair<Control*, const char*>> buttons,
+void grid(Window& w, Control& panel, std::initializer_list<Named> buttons,
           std::initializer_list<const char*> captions) {
     int i = 0;
     auto caption = captions.begin();
-    for (auto [c, name] : buttons) {
-        define_control(w, *c, name, Kind::button, &panel, 6 + (i / 5) * 90, 16 + (i % 5) * 27, 87,
-                       25, *caption++);
+    for (const Named& c : buttons) {
+        define_control(w, c, Kind::button, &panel, 6 + (i / 5) * 90, 16 + (i % 5) * 27, 87, 25,
+                       *caption++);
         ++i;
     }
 }
@@ -25,16 +24,8 @@ void define_world_controls(MainForm& f) {
     Control& map = DEF(map_box, Kind::panel, nullptr, 360, 52, 189, 153, "MAP");
     map.visible = false;
     grid(f, map,
-         {{&f.map2, "map2"},
-          {&f.map3, "map3"},
-          {&f.map4, "map4"},
-          {&f.map5, "map5"},
-          {&f.map6, "map6"},
-          {&f.map7, "map7"},
-          {&f.map0, "map0"},
-          {&f.map_spacial, "map_spacial"},
-          {&f.Button14, "Button14"},
-          {&f.Button23, "Button23"}},
+         {NAMED(map2), NAMED(map3), NAMED(map4), NAMED(map5), NAMED(map6), NAMED(map7), NAMED(map0),
+          NAMED(map_spacial), NAMED(Button14), NAMED(Button23)},
          {"星くずの丘", "ﾆｮﾛﾆｮﾛ地下室", "コヘビ山", "ボンベイ廃坑", "猫の喫茶店", "あらゆる者の塔",
           "星売り", "＞？？？？", "ショップ", "おうち"});
 
@@ -42,16 +33,8 @@ void define_world_controls(MainForm& f) {
         DEF(spacial_box, Kind::panel, nullptr, 360, 580, 189, 153, "スペシャル・ダンジョン");
     sp.visible = false;
     grid(f, sp,
-         {{&f.map8, "map8"},
-          {&f.map21, "map21"},
-          {&f.map9, "map9"},
-          {&f.map10, "map10"},
-          {&f.map11, "map11"},
-          {&f.map12, "map12"},
-          {&f.map19, "map19"},
-          {&f.map20, "map20"},
-          {&f.map22, "map22"},
-          {&f.Button62, "Button62"}},
+         {NAMED(map8), NAMED(map21), NAMED(map9), NAMED(map10), NAMED(map11), NAMED(map12),
+          NAMED(map19), NAMED(map20), NAMED(map22), NAMED(Button62)},
          {"滅び地下", "クイズ屋", "言い伝えの詩1", "言い伝えの詩2", "言い伝えの詩3",
           "言い伝えの詩4", "月", "You Make Me", "豪傑達の黄昏", "＞戻る"});
 

@@ -1,0 +1,22 @@
+#pragma once
+// The player's comforts of the desktop window, kept with QSettings in the desktop's standard
+// place for settings ($XDG_CONFIG_HOME/verusora/verusora.ini), never in the save file.
+
+namespace verusora {
+
+struct Settings {
+    int zoom = 0; // 1..4; 0 until the first start has picked one for the screen
+    int fast_speed = 4;
+    int music_volume = 100; // 0..100
+    int effects_volume = 100;
+    bool focus_pause = true; // the music rests while the window is not the active one
+    bool record = true;      // each run is recorded for a replay (from the next start)
+
+    bool operator==(const Settings&) const = default;
+};
+
+// Values out of range, from a hand-edited file, are brought back into it.
+Settings load_settings();
+void save_settings(const Settings& s);
+
+} // namespace verusora

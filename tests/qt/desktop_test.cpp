@@ -1,0 +1,306 @@
+// The desktop comforts round the window: readable messages, zoom, keyboard play,
+// fast-forward keys, screenshots and settings that last.
+#include "qt/control_view.h"
+#include "qt/desktop.h"
+#include "qt/game_view.h"
+#include "qt/keyboard_play.h"
+#include "qt/screenshot.h"
+#include "qt/settings_dialog.h"
+#include "qt/zoom.h"
+#include "qt_app.h"
+#include "script/platform_tap.h"
+#include "shell/fast_forward.h"
+#include "shell/message.h"
+#include "shell/start_up.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace verusora {
+namespace {
+
+using test::qt_app;
+using test::QuietPlatform;
+
+void forget_settings() {
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("verusora"),
+              QStringLiteral("verusora"))
+        .clear();
+}
+
+class DesktopView : public ::testing::Test {
+  protected:
+    DesktopView() : g(platform, GAME_DIR, 7) {
+        qt_app();
+        forget_settings();
+        start_up(g);
+        view = std::make_unique<GameView>(g, true);
+        view->sync();
+        desktop = std::make_unique<Desktop>(*view, &fast, nullptr);
+        QCoreApplication::processEvents();
+    }
+    QWidget* main() { return view->main_window().widget(); }
+    QWidget* widget(const char* name) { return view->main_window().find(name)->widget(); }
+    KeyboardPlay& keys() { return desktop->keyboard(); }
+    // A key as the desktop delivers it: to the widget with Qt's focus, else to the window.
+    void key(int k, Qt::KeyboardModifiers mods = {}) {
+        QWidget* to = QApplication::focusWidget();
+        if (!to || to->window() != main()) to = main();
+        QTest::keyClick(to, static_cast<Qt::Key>(k), mods);
+        QCoreApplication::processEvents();
+    }
+    std::string focused() {
+        return keys().focused() ? keys().focused()->control().name : std::string("(none)");
+    }
+    // Tabs round the reachable controls until NAME has the focus, then presses Enter.
+    void tab_and_press(const std::string& name) {
+        SCOPED_TRACE(name);
+        for (std::size_t i = 0; i <= keys().reachable().size() && focused() != name; ++i)
+            key(Qt::Key_Tab);
+        ASSERT_EQ(focused(), name);
+        key(Qt::Key_Return);
+    }
+
+    QuietPlatform platform;
+    Game g;
+    FastForward fast;
+    std::unique_ptr<GameView> view;
+    std::unique_ptr<Desktop> desktop;
+};
+
+// The game runs through the recording's tap: typing steps must reach the desktop's platform
+// as typing steps, or a hurried message would still be typed out step by step.
+TEST(FastForward, TheRecordingTapPassesTypingStepsOn) {
+    struct Counting : QuietPlatform {
+        void sleep(int) override { ++sleeps; }
+        void typing_pause(int) override { ++steps; }
+        int sleeps = 0, steps = 0;
+    } inner;
+    script::PlatformTap tap(inner);
+    tap.typing_pause(10);
+    tap.sleep(600);
+    EXPECT_EQ(inner.steps, 1);
+    EXPECT_EQ(inner.sleeps, 1);
+}
+
+TEST(Zoom, LargestThatFitsFourFifthsOfTheScreen) {
+    struct Case {
+        QSize available;
+        int zoom;
+    };
+    const Case cases[] = {
+        {{1920, 1040}, 2}, {{800, 600}, 1},   {{3840, 2120}, 4},
+        {{2560, 1400}, 2}, {{2880, 1600}, 3}, {{100, 100}, 1}, // 3x needs 2133 x 1185 within 80%
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.available.width());
+        EXPECT_EQ(fitting_zoom({711, 395}, c.available), c.zoom);
+    }
+}
+
+// White text after Cancel on the item panel once vanished on the white message line.
+TEST_F(DesktopView, MessageAfterCancelIsReadable) {
+    QTest::mouseClick(widget("BitBtn1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.form.item_box.visible);
+    QTest::mouseClick(widget("Button17"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    show_message(g, "ああああああああ");
+    view->sync();
+    const QImage line = widget("moji_l")->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < line.height(); ++y)
+        for (int x = 0; x < line.width(); ++x)
+            if (QColor(line.pixel(x, y)).lightness() < 140) ++dark;
+    EXPECT_GT(dark, 50);
+}
+
+TEST_F(DesktopView, TwiceZoomIsTwiceTheSizeWithCrispPictures) {
+    // A picture of one-pixel stripes, which any smoothing would blur.
+    g.form.start_box.hide();
+    Picture& pic = g.form.cg.picture;
+    pic.resize(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) pic.set(x, y, (x + y) % 2 ? 0xFF0000 : 0x0000FF);
+    g.form.cg.touch();
+    view->sync();
+    const QImage one = main()->grab().toImage();
+    ASSERT_EQ(one.size(), QSize(711, 395));
+    desktop->set_zoom(2);
+    const QImage two = main()->grab().toImage();
+    ASSERT_EQ(two.size(), QSize(1422, 790));
+    EXPECT_EQ(widget("moji_l")->geometry(), QRect(312, 416, 402, 314));
+    EXPECT_EQ(widget("BitBtn3")->font().pixelSize(), 2 * g.form.BitBtn3.font.size_px);
+    // Each pixel of the picture is a 2 x 2 block of the same colour: nearest pixels, no blur.
+    const QRect cg(157, 4, 200, 200);
+    int differing = 0;
+    for (int y = cg.top(); y <= cg.bottom(); y += 3)
+        for (int x = cg.left(); x <= cg.right(); x += 3) {
+            const QRgb p = one.pixel(x, y);
+            for (QPoint d : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                if (two.pixel(2 * x + d.x(), 2 * y + d.y()) != p) ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    // Back to the design's size with Ctrl+0, and up again with Ctrl+=.
+    key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(main()->size(), QSize(711, 395));
+    key(Qt::Key_Equal, Qt::ControlModifier);
+    key(Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(main()->size(), QSize(2133, 1185));
+    key(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_EQ(desktop->settings().zoom, 2);
+}
+
+TEST_F(DesktopView, TabAndEnterPlayFromTheTitleToTheMap) {
+    EXPECT_EQ(focused(), "(none)");
+    tab_and_press("Button1"); // a new game; the box answers yes
+    ASSERT_TRUE(g.form.name_box.visible);
+    tab_and_press("Button65"); // a name drawn
+    EXPECT_FALSE(g.form.name_e.caption.empty());
+    tab_and_press("Button63");
+    EXPECT_TRUE(g.form.map_box.visible);
+    EXPECT_FALSE(g.form.start_box.visible);
+
+    // A list takes the focus without picking a row; the arrows then pick as clicks would.
+    main()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+    tab_and_press("BitBtn1");
+    ASSERT_TRUE(g.form.item_box.visible);
+    ASSERT_FALSE(g.form.item_list.items.empty());
+    for (int i = 0; i < 20 && focused() != "item_list"; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "item_list");
+    EXPECT_EQ(g.form.item_list.item_index, -1);
+    EXPECT_EQ(static_cast<QListWidget*>(widget("item_list"))->currentRow(), -1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(g.form.item_list.item_index, 0);
+}
+
+TEST_F(DesktopView, NoInvisibleFocusAndEscapeLeadsBack) {
+    // Nothing has the focus at first: Space and Enter press nothing.
+    key(Qt::Key_Space);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(platform.waves.empty());
+    EXPECT_TRUE(g.form.start_box.visible);
+
+    // On the map the help button opens the help panel over itself: its focus goes with it.
+    tab_and_press("Button39");
+    ASSERT_TRUE(g.form.map_box.visible);
+    tab_and_press("BitBtn3");
+    ASSERT_TRUE(g.form.help_box.visible);
+    keys().refresh();
+    EXPECT_EQ(focused(), "(none)");
+    const std::size_t sounds = platform.waves.size();
+    key(Qt::Key_Space);
+    EXPECT_EQ(platform.waves.size(), sounds);
+    EXPECT_TRUE(g.form.help_box.visible);
+    // The focus moves only among what the help panel shows, and Escape closes it.
+    for (ControlView* v : keys().reachable())
+        EXPECT_TRUE(v->widget()->isVisible() && v->widget()->isEnabled()) << v->control().name;
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(g.form.help_box.visible);
+}
+
+TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
+    g.form.start_box.hide();
+    g.form.battle_box.show();
+    g.form.w_box.show();
+    g.form.w1.show();
+    g.form.w2.show();
+    view->sync();
+    for (int i = 0; i < 40 && focused() != "w2"; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "w2");
+    EXPECT_EQ(g.state.selected_technique, 2);
+    // A digit points at the technique by its place in the menu and uses it.
+    g.state.hero_mp = 0;
+    platform.waves.clear();
+    key(Qt::Key_1);
+    EXPECT_EQ(focused(), "w1");
+    EXPECT_EQ(g.state.selected_technique, 1);
+    EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
+}
+
+TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
+    QTest::keyPress(main(), Qt::Key_Shift);
+    EXPECT_TRUE(fast.on());
+    QTest::keyRelease(main(), Qt::Key_Shift);
+    EXPECT_FALSE(fast.on());
+    QTest::mousePress(widget("moji_l"), Qt::RightButton);
+    EXPECT_TRUE(fast.on());
+    QTest::mouseRelease(widget("moji_l"), Qt::RightButton);
+    EXPECT_FALSE(fast.on());
+    key(Qt::Key_F);
+    EXPECT_TRUE(fast.toggled);
+    EXPECT_TRUE(main()->windowTitle().contains(QStringLiteral("早送り"))); // so it is not forgotten
+    key(Qt::Key_F);
+    EXPECT_FALSE(fast.on());
+    EXPECT_FALSE(main()->windowTitle().contains(QStringLiteral("早送り")));
+}
+
+TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {
+    desktop->set_zoom(2);
+    QDir(screenshot_folder()).removeRecursively();
+    key(Qt::Key_F12);
+    const QStringList files = QDir(screenshot_folder()).entryList({QStringLiteral("*.png")});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(screenshot_folder().startsWith(QDir::homePath())); // the test's own home
+    EXPECT_EQ(QImage(screenshot_folder() + "/" + files[0]).size(), QSize(1422, 790));
+    EXPECT_TRUE(main()->windowTitle().contains(files[0]));
+    QTest::qWait(2100);
+    EXPECT_FALSE(main()->windowTitle().contains(files[0]));
+}
+
+TEST_F(DesktopView, TheSettingsWindowChangesTakeEffectAtOnce) {
+    desktop->open_settings(); // F10 or the help panel's button
+    SettingsDialog* d = desktop->dialog();
+    ASSERT_NE(d, nullptr);
+    d->findChild<QComboBox*>(QStringLiteral("zoom"))->setCurrentIndex(1);
+    EXPECT_EQ(main()->size(), QSize(1422, 790));
+    d->findChild<QSpinBox*>(QStringLiteral("fast_speed"))->setValue(9);
+    EXPECT_EQ(fast.speed, 9);
+    d->findChild<QCheckBox*>(QStringLiteral("focus_pause"))->setChecked(false);
+    d->findChild<QCheckBox*>(QStringLiteral("record"))->setChecked(false);
+    const Settings kept = load_settings();
+    EXPECT_EQ(kept.zoom, 2);
+    EXPECT_EQ(kept.fast_speed, 9);
+    EXPECT_FALSE(kept.focus_pause);
+    EXPECT_FALSE(kept.record);
+    // A zoom key meanwhile shows in the window.
+    key(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(d->findChild<QComboBox*>(QStringLiteral("zoom"))->currentIndex(), 0);
+}
+
+TEST_F(DesktopView, SettingsSurviveARestart) {
+    Settings s = desktop->settings();
+    EXPECT_EQ(s.zoom, 1); // the offscreen screen is too small for 2x
+    s = {3, 7, 40, 60, false, false};
+    desktop->apply(s);
+    desktop.reset();
+    view = std::make_unique<GameView>(g, true);
+    view->sync();
+    desktop = std::make_unique<Desktop>(*view, &fast, nullptr);
+    EXPECT_EQ(desktop->settings(), s);
+    EXPECT_EQ(fast.speed, 7);
+    EXPECT_EQ(main()->size(), QSize(2133, 1185));
+
+    // A hand-edited file is brought back into range.
+    {
+        QSettings q(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("verusora"),
+                    QStringLiteral("verusora"));
+        q.setValue(QStringLiteral("window/zoom"), 9);
+        q.setValue(QStringLiteral("play/fast_speed"), QStringLiteral("fast"));
+    }
+    EXPECT_EQ(load_settings().zoom, 4);
+    EXPECT_EQ(load_settings().fast_speed, 4);
+}
+
+} // namespace
+} // namespace verusora
