@@ -8,7 +8,6 @@
 #include <algorithm>
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -160,7 +159,7 @@ bool ControlView::mirror(bool force) {
     int height = c_.height;
     // A one-line label is at least one line of its font high, so no glyph is cut.
     if (c_.kind == Kind::label && !c_.word_wrap)
-        height = std::max(height, QFontMetrics(qt_font(c_.font)).height());
+        height = std::max(height, qt_metrics(c_.font).height());
     w_->setGeometry(zoomed(QRect(c_.left, c_.top, c_.width, height), zoom_));
     w_->setEnabled(c_.enabled);
     mirror_kind();

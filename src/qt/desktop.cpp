@@ -5,8 +5,8 @@
 #include "qt/fonts.h"
 #include "qt/game_view.h"
 #include "qt/keyboard_play.h"
+#include "qt/late_sound.h"
 #include "qt/screenshot.h"
-#include "qt/sdl_sound.h"
 #include "qt/settings_dialog.h"
 #include "qt/zoom.h"
 #include "shell/fast_forward.h"
@@ -49,7 +49,7 @@ void rezoom(WindowView& v, int z) {
 
 } // namespace
 
-Desktop::Desktop(GameView& view, FastForward* fast, SdlSound* sound)
+Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
     : view_(view), fast_(fast), sound_(sound), settings_(load_settings()),
       main_keys_(std::make_unique<KeyboardPlay>(view, view.main_window())),
       story_keys_(std::make_unique<KeyboardPlay>(view, view.story_window())) {

@@ -19,14 +19,14 @@ namespace verusora {
 struct FastForward;
 class GameView;
 class KeyboardPlay;
-class SdlSound;
+class LateSound;
 class SettingsDialog;
 class WindowView;
 
 class Desktop : public QObject {
   public:
     // `fast` and `sound` may be null: a window without the desktop's platform.
-    Desktop(GameView& view, FastForward* fast, SdlSound* sound);
+    Desktop(GameView& view, FastForward* fast, LateSound* sound);
     ~Desktop() override;
 
     const Settings& settings() const { return settings_; }
@@ -51,7 +51,7 @@ class Desktop : public QObject {
 
     GameView& view_;
     FastForward* fast_;
-    SdlSound* sound_;
+    LateSound* sound_;
     Settings settings_;
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel

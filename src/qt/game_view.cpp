@@ -52,11 +52,11 @@ GameView::~GameView() {
 }
 
 void GameView::add_timers(Window& w) {
-    for (Timer* t : w.timers) timers_.push_back({t, new QTimer(this), ~0ull, -1});
+    for (Timer* t : w.timers) timers_.push_back({t, new QTimer(this), {}});
 }
 
 void GameView::on_timeout(GameTimer& t) {
-    if (blocked() || closed_ || !t.model->enabled) return;
+    if (blocked() || closed_ || !t.model->runs()) return;
     tick(g_, *t.model);
     sync();
 }
@@ -104,15 +104,10 @@ void GameView::sync_window(WindowView& v, bool& centred) {
 void GameView::sync_timers() {
     if (!drive_timers_) return;
     for (GameTimer& t : timers_) {
-        if (!t.model->enabled || closed_) {
+        bool again = t.seen.restarted(*t.model);
+        if (!t.model->runs() || closed_) {
             if (t.qt->isActive()) t.qt->stop();
-            continue;
-        }
-        // A new start or interval begins the phase again.
-        if (!t.qt->isActive() || t.model->starts != t.starts_seen ||
-            t.model->interval_ms != t.interval_seen) {
-            t.starts_seen = t.model->starts;
-            t.interval_seen = t.model->interval_ms;
+        } else if (again || !t.qt->isActive()) {
             t.qt->start(t.model->interval_ms);
         }
     }
@@ -120,6 +115,13 @@ void GameView::sync_timers() {
 
 void GameView::sync() {
     if (closed_) return;
+    // Nothing changed in either window since the last sync: nothing to copy.
+    if (g_.form.changes == main_changes_ && g_.form2.changes == story_changes_ &&
+        g_.closed == seen_closed_)
+        return;
+    main_changes_ = g_.form.changes;
+    story_changes_ = g_.form2.changes;
+    seen_closed_ = g_.closed;
     sync_window(*main_, main_centred_);
     sync_window(*story_, story_centred_);
     sync_timers();

@@ -39,8 +39,7 @@ class GameView : public QObject, public InputSink {
     struct GameTimer {
         Timer* model;
         QTimer* qt;
-        uint64_t starts_seen;
-        int interval_seen;
+        TimerPhase seen;
     };
     void add_timers(Window& w);
     void sync_timers();
@@ -55,6 +54,8 @@ class GameView : public QObject, public InputSink {
     int blocked_ = 0;
     bool closed_ = false;
     bool main_centred_ = false, story_centred_ = false;
+    uint64_t main_changes_ = ~0ull, story_changes_ = ~0ull; // what the last sync saw
+    bool seen_closed_ = false;
 };
 
 } // namespace verusora

@@ -7,6 +7,7 @@
 
 #include "qt/app_setup.h"
 #include "qt/desktop.h"
+#include "qt/first_frame.h"
 #include "qt/game_view.h"
 #include "qt/player_data.h"
 #include "qt/qt_platform.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
 
     verusora::GameView view(game, true);
     platform.attach(game, view);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
+        verusora::quit_after_first_frame(view.main_window().widget());
     verusora::Desktop desktop(view, &platform.fast(), platform.sound());
     verusora::QuitSignals quit_signals(game, view);
     verusora::start_up(game);

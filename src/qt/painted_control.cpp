@@ -14,39 +14,40 @@ PaintedControl::PaintedControl(const Control& c, QWidget* parent) : QWidget(pare
 }
 
 void PaintedControl::refresh() {
-    if (control_.kind == Kind::picture) {
-        const Picture& pic = control_.picture;
-        if (pic.empty()) {
-            image_ = QImage();
-        } else {
-            if (image_.width() != pic.width || image_.height() != pic.height)
-                image_ = QImage(pic.width, pic.height, QImage::Format_RGB32);
-            if (image_.isNull()) { // out of memory: show nothing rather than write nowhere
-                update();
-                return;
-            }
-            for (int y = 0; y < pic.height; ++y) {
-                auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-                const uint32_t* src = pic.pixels.data() + static_cast<std::size_t>(y) * pic.width;
-                for (int x = 0; x < pic.width; ++x) row[x] = 0xFF000000u | src[x];
-            }
-            if (control_.transparent) {
-                // The bottom-left pixel's colour is the see-through one.
-                image_ = image_.convertToFormat(QImage::Format_ARGB32);
-                if (image_.isNull()) {
-                    update();
-                    return;
-                }
-                const QRgb key = image_.pixel(0, pic.height - 1);
-                for (int y = 0; y < pic.height; ++y) {
-                    auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
-                    for (int x = 0; x < pic.width; ++x)
-                        if (row[x] == key) row[x] = 0;
-                }
-            }
+    image_stale_ = control_.kind == Kind::picture;
+    update();
+}
+
+// The picture's pixels become an image when it is painted, so a picture never on the screen
+// is never converted, nor its file decoded.
+void PaintedControl::rebuild_image() {
+    image_stale_ = false;
+    const Picture& pic = control_.picture;
+    if (pic.empty()) {
+        image_ = QImage();
+        return;
+    }
+    if (image_.width() != pic.width || image_.height() != pic.height ||
+        image_.format() != QImage::Format_RGB32)
+        image_ = QImage(pic.width, pic.height, QImage::Format_RGB32);
+    if (image_.isNull()) return; // out of memory: show nothing rather than write nowhere
+    const uint32_t* pixels = pic.data();
+    for (int y = 0; y < pic.height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        const uint32_t* src = pixels + static_cast<std::size_t>(y) * pic.width;
+        for (int x = 0; x < pic.width; ++x) row[x] = 0xFF000000u | src[x];
+    }
+    if (control_.transparent) {
+        // The bottom-left pixel's colour is the see-through one.
+        image_ = image_.convertToFormat(QImage::Format_ARGB32);
+        if (image_.isNull()) return;
+        const QRgb key = image_.pixel(0, pic.height - 1);
+        for (int y = 0; y < pic.height; ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image_.scanLine(y));
+            for (int x = 0; x < pic.width; ++x)
+                if (row[x] == key) row[x] = 0;
         }
     }
-    update();
 }
 
 void PaintedControl::set_zoom(int z) {
@@ -82,9 +83,8 @@ void PaintedControl::paintEvent(QPaintEvent*) {
 void PaintedControl::paint_panel(QPainter& p) {
     const QColor back = qt_color(control_.color);
     p.fillRect(area(), back);
-    QFont font = qt_font(control_.font);
-    p.setFont(font);
-    QFontMetrics fm(font);
+    p.setFont(qt_font(control_.font));
+    const QFontMetrics& fm = qt_metrics(control_.font);
     const int frame_top = fm.height() / 2;
     // An etched frame: a dark line with a light one just inside it.
     const QRect r = area().adjusted(0, frame_top, -1, -1);
@@ -129,6 +129,7 @@ void PaintedControl::paint_label(QPainter& p) {
 }
 
 void PaintedControl::paint_picture(QPainter& p) {
+    if (image_stale_) rebuild_image();
     if (image_.isNull()) return; // an empty picture shows what lies under it
     if (control_.stretch)
         p.drawImage(area(), image_); // nearest pixel: no smooth transform is set

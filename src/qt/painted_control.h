@@ -27,12 +27,14 @@ class PaintedControl : public QWidget {
     void paint_label(QPainter& p);
     void paint_picture(QPainter& p);
     void paint_gauge(QPainter& p);
+    void rebuild_image();
 
     QRect area() const; // the control's own rectangle at 1x
 
     const Control& control_;
     int zoom_ = 1;
-    QImage image_; // the picture's pixels, rebuilt on change
+    QImage image_; // the picture's pixels, rebuilt when painted after a change
+    bool image_stale_ = false;
 };
 
 } // namespace verusora

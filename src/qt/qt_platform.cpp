@@ -4,7 +4,7 @@
 #include "qt/display_text.h"
 #include "qt/fonts.h"
 #include "qt/game_view.h"
-#include "qt/sdl_sound.h"
+#include "qt/late_sound.h"
 #include "shell/events.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
-#include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -28,7 +27,7 @@ constexpr int longest_sleep_ms = 10000;
 } // namespace
 
 QtPlatform::QtPlatform(bool sound) {
-    if (sound) sound_ = std::make_unique<SdlSound>();
+    if (sound) sound_ = std::make_unique<LateSound>();
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -173,10 +172,9 @@ void QtPlatform::draw_text(Picture& target, int x, int y, const std::string& tex
     }
     {
         QPainter p(&image);
-        QFont f = qt_font(font);
-        p.setFont(f);
+        p.setFont(qt_font(font));
         p.setPen(qt_color(font.color));
-        p.drawText(QPoint(x, y + QFontMetrics(f).ascent()), display_text(text));
+        p.drawText(QPoint(x, y + qt_metrics(font).ascent()), display_text(text));
     }
     for (int row = 0; row < target.height; ++row) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(row));
@@ -185,7 +183,7 @@ void QtPlatform::draw_text(Picture& target, int x, int y, const std::string& tex
 }
 
 int QtPlatform::text_width(const std::string& text, const Font& font) {
-    return QFontMetrics(qt_font(font)).horizontalAdvance(display_text(text));
+    return qt_metrics(font).horizontalAdvance(display_text(text));
 }
 
 void QtPlatform::close_main_window() {

@@ -15,11 +15,11 @@ namespace verusora {
 
 struct Game;
 class GameView;
-class SdlSound;
+class LateSound;
 
 class QtPlatform : public Platform {
   public:
-    // `sound`: open the audio device (off for tests and still pictures).
+    // `sound`: open the audio device, in the background (off for tests and still pictures).
     explicit QtPlatform(bool sound);
     ~QtPlatform() override;
 
@@ -44,7 +44,7 @@ class QtPlatform : public Platform {
 
     // The player's hurry: it shortens the waits, never skips or reorders them.
     FastForward& fast() { return fast_; }
-    SdlSound* sound() const { return sound_.get(); }
+    LateSound* sound() const { return sound_.get(); }
 
   private:
     void wait(int ms, bool typing);
@@ -53,7 +53,7 @@ class QtPlatform : public Platform {
     int run_box(QMessageBox& box);
     bool ask(const std::string& text, bool default_yes);
 
-    std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<LateSound> sound_;
     Game* game_ = nullptr;
     GameView* view_ = nullptr;
     std::chrono::steady_clock::time_point last_wake_{}, last_paint_{};

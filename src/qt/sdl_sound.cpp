@@ -31,12 +31,28 @@ std::string find_soundfont() {
 
 } // namespace
 
-SdlSound::SdlSound() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+bool SdlSound::open_device() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
+    return true;
+}
+
+void SdlSound::close_device() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::end_thread() {
+    SDL_TLSCleanup();
+}
+
+SdlSound::SdlSound() : SdlSound(open_device()) {}
+
+SdlSound::SdlSound(bool device_open) {
+    if (!device_open) return;
     open_ = true;
     Mix_AllocateChannels(3);
     soundfont_ = find_soundfont();

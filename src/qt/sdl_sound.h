@@ -20,9 +20,18 @@ namespace verusora {
 class SdlSound : public QObject {
   public:
     SdlSound();
+    // `device_open`: what open_device() returned, perhaps on another thread.
+    explicit SdlSound(bool device_open);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;
+
+    // Opening the device may take long (without one SDL waits for its device watch to end);
+    // any thread may do it. close_device undoes it where no SdlSound took it over.
+    static bool open_device();
+    static void close_device();
+    // A thread of our own that called SDL gives back SDL's data for it before it ends.
+    static void end_thread();
 
     bool audio_open() const { return open_; }
     bool music_possible() const { return open_ && !soundfont_.empty(); }

@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <map>
 
 namespace verusora {
 
@@ -30,30 +29,39 @@ void WindowWidget::closeEvent(QCloseEvent* e) {
 }
 
 WindowView::WindowView(Window& w, Qt::WindowFlags flags, InputSink& sink)
-    : w_(w), widget_(std::make_unique<WindowWidget>(flags)) {
-    build(sink);
+    : w_(w), sink_(sink), widget_(std::make_unique<WindowWidget>(flags)) {
+    for (std::size_t i = 0; i < w_.controls.size(); ++i) index_[w_.controls[i]] = i;
+    // A panel may be registered after its children; one outside the registry is no panel.
+    for (Control* c : w_.controls)
+        children_[c->parent && index_.count(c->parent) ? c->parent : nullptr].push_back(c);
+    build_children(nullptr);
     mirror();
 }
 
-void WindowView::build(InputSink& sink) {
-    // Every widget first, then each into its panel: a panel may be registered after its children.
-    for (Control* c : w_.controls) {
-        auto* v = new ControlView(*c, widget_.get(), sink);
-        index_[v] = views_.size();
-        views_.push_back(v);
-        by_control_[c] = v;
-        by_widget_[v->widget()] = v;
+ControlView* WindowView::build_one(Control& c) {
+    QWidget* parent = widget_.get();
+    if (auto it = by_control_.find(c.parent); c.parent && it != by_control_.end())
+        parent = it->second->widget();
+    auto* v = new ControlView(c, parent, sink_);
+    if (zoom_ != 1) v->set_zoom(zoom_); // a panel first shown after a zoom
+    views_.push_back(v);
+    by_control_[&c] = v;
+    by_widget_[v->widget()] = v;
+    v->mirror(true);
+    return v;
+}
+
+void WindowView::build_children(const Control* panel) {
+    auto it = children_.find(panel);
+    if (it == children_.end()) return;
+    std::vector<const Control*> shown_panels;
+    for (Control* c : it->second) {
+        build_one(*c);
+        if (c->kind != Kind::panel || !children_.count(c)) continue;
+        (c->visible ? shown_panels : unbuilt_panels_).push_back(c);
     }
-    for (ControlView* v : views_) {
-        const Control* parent = v->control().parent;
-        if (!parent) continue;
-        auto it = by_control_.find(parent);
-        if (it != by_control_.end()) v->widget()->setParent(it->second->widget());
-    }
-    for (ControlView* v : views_) v->mirror(true);
-    restack(widget_.get());
-    for (ControlView* v : views_)
-        if (v->layer() == Layer::panel) restack(v->widget());
+    restack(panel ? by_control_.at(panel)->widget() : widget_.get());
+    for (const Control* p : shown_panels) build_children(p);
 }
 
 // Siblings lie in layers: graphic controls, then the other controls, then the panels. In a
@@ -69,7 +77,7 @@ bool WindowView::stacks_below(const ControlView* a, const ControlView* b) const 
         long long ay = static_cast<long long>(y.width) * y.height;
         if (ax != ay) return ax > ay;
     }
-    return index_.at(a) < index_.at(b);
+    return index_.at(&x) < index_.at(&y);
 }
 
 void WindowView::restack(QWidget* parent) {
@@ -85,29 +93,63 @@ void WindowView::restack(QWidget* parent) {
     for (ControlView* v : wanted) v->widget()->raise();
 }
 
-ControlView* WindowView::find(std::string_view name) const {
+ControlView* WindowView::find(std::string_view name) {
     const Control* c = w_.find(name);
     return c ? view_of(*c) : nullptr;
 }
 
-ControlView* WindowView::view_of(const Control& c) const {
+ControlView* WindowView::view_of(const Control& c) {
+    if (auto it = by_control_.find(&c); it != by_control_.end()) return it->second;
+    if (!index_.count(&c)) return nullptr;
+    // Not built yet: its panel has never shown. Build the panels down to it.
+    const Control* panel = c.parent;
+    if (!panel || !view_of(*panel)) return nullptr;
+    if (std::erase(unbuilt_panels_, panel) > 0) build_children(panel);
     auto it = by_control_.find(&c);
     return it == by_control_.end() ? nullptr : it->second;
 }
 
 void WindowView::mirror() {
     for (ControlView* v : views_)
-        if (v->mirror() && v->widget()->parentWidget()) restack(v->widget()->parentWidget());
-    if (w_.version == seen_version_) return;
-    seen_version_ = w_.version;
-    widget_->setWindowTitle(display_text(w_.caption));
-    QPalette pal = widget_->palette();
-    pal.setColor(QPalette::Window, qt_color(w_.color));
-    widget_->setPalette(pal);
-    widget_->setFont(zoomed(qt_font(w_.font), zoom_));
-    int cw = w_.client_width > 0 ? w_.client_width : w_.width;
-    int ch = w_.client_height > 0 ? w_.client_height : w_.height;
-    if (cw > 0 && ch > 0) widget_->setFixedSize(cw * zoom_, ch * zoom_);
+        if (v->mirror()) pending_.push_back(v);
+    for (std::size_t i = 0; i < unbuilt_panels_.size();) {
+        const Control* panel = unbuilt_panels_[i];
+        if (!panel->visible) {
+            ++i;
+            continue;
+        }
+        unbuilt_panels_.erase(unbuilt_panels_.begin() + static_cast<std::ptrdiff_t>(i));
+        build_children(panel);
+    }
+    if (w_.version != seen_version_) {
+        seen_version_ = w_.version;
+        widget_->setWindowTitle(display_text(w_.caption));
+        QPalette pal = widget_->palette();
+        pal.setColor(QPalette::Window, qt_color(w_.color));
+        widget_->setPalette(pal);
+        widget_->setFont(zoomed(qt_font(w_.font), zoom_));
+        int cw = w_.client_width > 0 ? w_.client_width : w_.width;
+        int ch = w_.client_height > 0 ? w_.client_height : w_.height;
+        if (cw > 0 && ch > 0) widget_->setFixedSize(cw * zoom_, ch * zoom_);
+    }
+    restack_pending();
+}
+
+// A control just shown goes on top of its siblings, once that can be seen: a control parked
+// outside its panel, or in a hidden one, costs no sorting while it blinks there.
+void WindowView::restack_pending() {
+    std::vector<QWidget*> done;
+    std::erase_if(pending_, [&](ControlView* v) {
+        if (!v->control().visible) return true; // its next show counts again
+        QWidget* parent = v->widget()->parentWidget();
+        bool seen = parent == widget_.get() || parent->isVisibleTo(widget_.get());
+        if (!seen || !parent->rect().intersects(v->widget()->geometry())) return false;
+        if (std::find(done.begin(), done.end(), parent) == done.end()) {
+            restack(parent);
+            done.push_back(parent);
+        }
+        return true;
+    });
 }
 
 void WindowView::set_zoom(int z) {

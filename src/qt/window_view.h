@@ -32,9 +32,10 @@ class WindowView {
 
     Window& model() const { return w_; }
     WindowWidget* widget() const { return widget_.get(); }
-    ControlView* find(std::string_view name) const;
-    ControlView* view_of(const Control& c) const;
-    const std::vector<ControlView*>& views() const { return views_; }
+    // The control's view, built now if its panel has not been shown yet.
+    ControlView* find(std::string_view name);
+    ControlView* view_of(const Control& c);
+    const std::vector<ControlView*>& views() const { return views_; } // those built
 
     // Copies every control that changed, then the window's own properties.
     void mirror();
@@ -43,16 +44,25 @@ class WindowView {
     int zoom() const { return zoom_; }
 
   private:
-    void build(InputSink& sink);
+    // The controls of a panel never shown get their widgets when it first shows.
+    void build_children(const Control* panel);
+    ControlView* build_one(Control& c);
     bool stacks_below(const ControlView* a, const ControlView* b) const;
     void restack(QWidget* parent);
+    void restack_pending();
 
     Window& w_;
+    InputSink& sink_;
     std::unique_ptr<WindowWidget> widget_;
-    std::vector<ControlView*> views_; // owned by the widgets they sit in
+    std::vector<ControlView*> views_; // owned by the widgets they sit in, in building order
     std::unordered_map<const Control*, ControlView*> by_control_;
     std::unordered_map<const QWidget*, ControlView*> by_widget_;
-    std::unordered_map<const ControlView*, std::size_t> index_; // place in the registry
+    std::unordered_map<const Control*, std::size_t> index_;              // place in the registry
+    std::unordered_map<const Control*, std::vector<Control*>> children_; // null: the window's
+    std::vector<const Control*> unbuilt_panels_; // panels whose controls wait for their show
+    // Controls shown while their parent was hidden or they lay outside it: their siblings are
+    // restacked once it matters.
+    std::vector<ControlView*> pending_;
     uint64_t seen_version_ = ~0ull;
     int zoom_ = 1;
 };

@@ -48,12 +48,13 @@ Step flag_check(Args& args, Game& g, const std::string& sub) {
     return s;
 }
 
-std::string said_since(const std::vector<std::string>& messages, std::size_t from) {
-    std::size_t after = from < messages.size() ? messages.size() - from : 0;
+std::string said_since(const HeadlessPlatform& p, std::size_t from) {
+    const std::size_t count = p.message_count();
+    std::size_t after = from < count ? count - from : 0;
     std::string list = "not among the " + std::to_string(after) + " message(s) after the cursor";
     constexpr std::size_t shown = 8;
-    for (std::size_t i = from; i < messages.size() && i < from + shown; ++i)
-        list += (i == from ? ": " : ", ") + quote_text(messages[i]);
+    for (std::size_t i = from; i < count && i < from + shown; ++i)
+        list += (i == from ? ": " : ", ") + quote_text(p.message(i));
     if (after > shown) list += ", ...";
     return list;
 }
@@ -97,23 +98,25 @@ Step parse_check(Args& args, Game& g) {
     } else if (sub == "message") {
         std::string want = args.text("TEXT");
         s.run = [want](Driver& d) {
-            const auto& messages = d.platform().messages();
-            d.said_cursor = messages.size();
-            if (messages.empty()) mismatch("expect message", quote_text(want), "no message yet");
-            if (messages.back() != want)
-                mismatch("expect message", quote_text(want), quote_text(messages.back()));
+            const HeadlessPlatform& p = d.platform();
+            const std::size_t count = p.message_count();
+            d.said_cursor = count;
+            if (count == 0) mismatch("expect message", quote_text(want), "no message yet");
+            if (p.message(count - 1) != want)
+                mismatch("expect message", quote_text(want), quote_text(p.message(count - 1)));
         };
     } else if (sub == "said") {
         std::string want = args.text("TEXT");
+        s.reads_said = true;
         s.run = [want](Driver& d) {
-            const auto& messages = d.platform().messages();
-            for (std::size_t i = d.said_cursor; i < messages.size(); ++i) {
-                if (messages[i] != want) continue;
+            const HeadlessPlatform& p = d.platform();
+            for (std::size_t i = d.said_cursor; i < p.message_count(); ++i) {
+                if (p.message(i) != want) continue;
                 d.said_cursor = i + 1;
                 return;
             }
             throw line_failure("expect said " + quote_text(want) + ": " +
-                               said_since(messages, d.said_cursor));
+                               said_since(p, d.said_cursor));
         };
     } else if (sub == "sound" || sub == "music") {
         std::string want = args.text("NAME");

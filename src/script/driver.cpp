@@ -84,38 +84,54 @@ bool Driver::leftovers_fail() {
     return false;
 }
 
-int Driver::run(std::string_view script) {
-    std::vector<Step> steps;
+// Runs one step; false when it failed (and said so).
+bool Driver::run_step(const Step& s) {
+    current_line_ = s.line;
+    std::string why;
+    if (!allowed(s, why)) {
+        fail(s.line, why);
+        return false;
+    }
     try {
-        steps = parse_script(script, *game_);
+        s.run(*this);
+    } catch (const line_failure& e) {
+        fail(s.line, e.what());
+        return false;
+    } catch (const unanswered_box& e) {
+        fail(s.line, s.verb + ": " + e.what());
+        return false;
+    } catch (const forced_random_error& e) {
+        fail(s.line, s.verb + ": " + e.what());
+        return false;
+    } catch (const std::exception& e) {
+        fail(s.line, s.verb + ": the game threw: " + e.what());
+        return false;
+    }
+    timers_->notice_starts();
+    return true;
+}
+
+int Driver::run(std::string_view script) {
+    // Read it all once, for its syntax and for the last line that reads old messages.
+    int last_said = 0;
+    try {
+        parse_steps(script, *game_, [&](Step& s) {
+            if (s.reads_said) last_said = s.line;
+            return true;
+        });
     } catch (const script_error& e) {
         log_ << "verusora-script: line " << e.line << ": " << e.what() << '\n';
         return 2;
     }
-    for (const Step& s : steps) {
-        current_line_ = s.line;
-        std::string why;
-        if (!allowed(s, why)) {
-            fail(s.line, why);
-            return 1;
-        }
-        try {
-            s.run(*this);
-        } catch (const line_failure& e) {
-            fail(s.line, e.what());
-            return 1;
-        } catch (const unanswered_box& e) {
-            fail(s.line, s.verb + ": " + e.what());
-            return 1;
-        } catch (const forced_random_error& e) {
-            fail(s.line, s.verb + ": " + e.what());
-            return 1;
-        } catch (const std::exception& e) {
-            fail(s.line, s.verb + ": the game threw: " + e.what());
-            return 1;
-        }
-        timers_->notice_starts();
-    }
+    bool held = true;
+    parse_steps(script, *game_, [&](Step& s) {
+        held = run_step(s);
+        // Messages no step left can read are let go.
+        platform_.forget_messages_before(s.line < last_said ? said_cursor
+                                                            : platform_.message_count());
+        return held;
+    });
+    if (!held) return 1;
     return leftovers_fail() ? 1 : 0;
 }
 

@@ -49,6 +49,7 @@ struct Step {
     int line = 0;
     std::string verb;
     When when = When::acting;
+    bool reads_said = false; // reads the messages after the `expect said` cursor
     std::function<void(Driver&)> run;
 };
 
@@ -78,6 +79,7 @@ class Driver {
 
   private:
     bool allowed(const Step& s, std::string& why) const;
+    bool run_step(const Step& s);
     bool leftovers_fail();
     void fail(int line, const std::string& what);
 

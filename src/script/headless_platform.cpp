@@ -55,14 +55,16 @@ void HeadlessPlatform::box(const std::string& text) {
     line("box: " + printable(text));
 }
 
-void HeadlessPlatform::draw_text(Picture& target, int x, int y, const std::string& text,
-                                 const Font&) {
-    text_draws_.push_back({&target, x, y, text});
-}
+// Without fonts text leaves the picture as it was.
+void HeadlessPlatform::draw_text(Picture&, int, int, const std::string&, const Font&) {}
 
 // Every CP932 byte is half an em wide: close enough for layout without a font.
 int HeadlessPlatform::text_width(const std::string& text, const Font& font) {
     return static_cast<int>(sjis_length(text)) * font.size_px / 2;
+}
+
+void HeadlessPlatform::forget_messages_before(std::size_t i) {
+    while (dropped_ < i && messages_.size() > 1) messages_.pop_front(), ++dropped_;
 }
 
 void HeadlessPlatform::message_typed(const std::string& text) {

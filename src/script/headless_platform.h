@@ -57,18 +57,19 @@ class HeadlessPlatform : public Platform {
         bool yes;
         int line; // the script line that queued it
     };
-    struct TextDraw {
-        const Picture* target;
-        int x, y;
-        std::string text;
-    };
     const std::deque<Answer>& answers() const { return answers_; }
-    const std::vector<std::string>& messages() const { return messages_; }
+    // Messages are numbered from 0 in the order typed; only those from first_kept_message()
+    // on are still held.
+    std::size_t message_count() const { return dropped_ + messages_.size(); }
+    std::size_t first_kept_message() const { return dropped_; }
+    const std::string& message(std::size_t i) const { return messages_[i - dropped_]; }
+    // Nothing will read the messages before number i any more; the last one stays, being the
+    // current message.
+    void forget_messages_before(std::size_t i);
     const std::string& last_sound() const { return last_sound_; } // empty before any
     const std::string& music() const { return music_; }           // empty when stopped
     const std::string& last_box() const { return last_box_; }
     bool any_box() const { return any_box_; }
-    const std::vector<TextDraw>& text_draws() const { return text_draws_; }
     int repaints() const { return repaints_; }
     bool window_closed() const { return window_closed_; }
 
@@ -80,10 +81,10 @@ class HeadlessPlatform : public Platform {
     int64_t now_ms_ = 0, real_ms_ = 0;
     Date today_;
     std::deque<Answer> answers_;
-    std::vector<std::string> messages_;
+    std::deque<std::string> messages_;
+    std::size_t dropped_ = 0;
     std::string last_sound_, music_, last_box_;
     bool any_box_ = false;
-    std::vector<TextDraw> text_draws_;
     int repaints_ = 0;
     bool window_closed_ = false;
 };

@@ -42,7 +42,7 @@ bool in_story_window(const Game& g, const ServedInput& s) {
 }
 
 // How often the pattern of `period` ticks at `from` repeats in a row.
-std::size_t repeats(const std::vector<std::string>& t, std::size_t from, std::size_t period) {
+std::size_t repeats(const std::vector<uint16_t>& t, std::size_t from, std::size_t period) {
     std::size_t r = 1;
     while (from + (r + 1) * period <= t.size() &&
            std::equal(t.begin() + from, t.begin() + from + period, t.begin() + from + r * period))
@@ -52,7 +52,8 @@ std::size_t repeats(const std::vector<std::string>& t, std::size_t from, std::si
 
 } // namespace
 
-std::vector<std::string> tick_lines(const std::vector<std::string>& ticks) {
+std::vector<std::string> tick_lines(const std::vector<uint16_t>& ticks,
+                                    const std::vector<std::string>& names) {
     std::vector<std::string> lines;
     std::size_t i = 0;
     while (i < ticks.size()) {
@@ -62,16 +63,27 @@ std::vector<std::string> tick_lines(const std::vector<std::string>& ticks) {
             if (r >= 2 && p * r > best_period * best_repeats) best_period = p, best_repeats = r;
         }
         if (best_period == 1) {
-            lines.push_back("tick " + ticks[i] +
+            lines.push_back("tick " + names[ticks[i]] +
                             (best_repeats > 1 ? " " + std::to_string(best_repeats) : ""));
         } else {
             std::string l = "ticks " + std::to_string(best_repeats);
-            for (std::size_t k = 0; k < best_period; ++k) l += " " + ticks[i + k];
+            for (std::size_t k = 0; k < best_period; ++k) l += " " + names[ticks[i + k]];
             lines.push_back(l);
         }
         i += best_period * best_repeats;
     }
     return lines;
+}
+
+std::vector<std::string> tick_lines(const std::vector<std::string>& ticks) {
+    std::vector<std::string> names;
+    std::vector<uint16_t> index;
+    for (const std::string& t : ticks) {
+        auto at = std::ranges::find(names, t);
+        if (at == names.end()) at = names.insert(names.end(), t);
+        index.push_back(static_cast<uint16_t>(at - names.begin()));
+    }
+    return tick_lines(index, names);
 }
 
 void Recorder::line(const std::string& text) {
@@ -99,12 +111,15 @@ std::string Recorder::name_of(const Game& g, const ServedInput& s) const {
 }
 
 void Recorder::served(const Game& g, const ServedInput& s) {
-    std::string name = name_of(g, s);
     if (s.what == Served::tick && answers_.empty()) {
-        ticks_.push_back(std::move(name));
+        auto known = std::ranges::find(timer_names_, s.timer, &TimerName::first);
+        if (known == timer_names_.end())
+            known = timer_names_.insert(timer_names_.end(), {s.timer, name_of(g, s)});
+        ticks_.push_back(static_cast<uint16_t>(known - timer_names_.begin()));
         if (ticks_.size() >= most_ticks_held) flush();
         return;
     }
+    std::string name = name_of(g, s);
     flush();
     for (bool yes : answers_) line(yes ? "answer yes" : "answer no");
     answers_.clear();
@@ -129,7 +144,10 @@ void Recorder::served(const Game& g, const ServedInput& s) {
 }
 
 void Recorder::flush() {
-    for (const std::string& l : tick_lines(ticks_)) line(l);
+    if (ticks_.empty()) return;
+    std::vector<std::string> names;
+    for (const auto& [timer, name] : timer_names_) names.push_back(name);
+    for (const std::string& l : tick_lines(ticks_, names)) line(l);
     ticks_.clear();
 }
 

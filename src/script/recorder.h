@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace verusora::script {
@@ -39,10 +40,17 @@ class Recorder {
 
     std::ostream& out_;
     std::vector<bool> answers_;
-    std::vector<std::string> ticks_; // held back to be written as runs
+    // The ticks held back to be written as runs, as indices into the timers' names: a tick
+    // costs no string while the game idles.
+    std::vector<uint16_t> ticks_;
+    using TimerName = std::pair<const Timer*, std::string>;
+    std::vector<TimerName> timer_names_;
 };
 
 // Runs of ticks in the driver's words: "tick Timer2 5", "ticks 7 Timer2 Timer7".
+// `ticks` are indices into `names`.
+std::vector<std::string> tick_lines(const std::vector<uint16_t>& ticks,
+                                    const std::vector<std::string>& names);
 std::vector<std::string> tick_lines(const std::vector<std::string>& ticks);
 
 } // namespace verusora::script

@@ -6,6 +6,14 @@ namespace verusora::script {
 
 std::vector<Step> parse_script(std::string_view text, Game& g) {
     std::vector<Step> steps;
+    parse_steps(text, g, [&](Step& s) {
+        steps.push_back(std::move(s));
+        return true;
+    });
+    return steps;
+}
+
+void parse_steps(std::string_view text, Game& g, const std::function<bool(Step&)>& each) {
     int line = 0;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
@@ -22,12 +30,11 @@ std::vector<Step> parse_script(std::string_view text, Game& g) {
             Step s = parse_command(args, g);
             s.line = line;
             s.verb = verb;
-            steps.push_back(std::move(s));
+            if (!each(s)) return;
         } catch (const syntax_error& e) {
             throw script_error(line, e.what());
         }
     }
-    return steps;
 }
 
 } // namespace verusora::script

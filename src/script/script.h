@@ -1,9 +1,11 @@
 #pragma once
-// A whole script read into steps before anything runs, so a line that does not parse stops
-// the script before it has touched the game folder.
+// A script read into steps. The driver reads it whole before anything runs, so a line that
+// does not parse stops the script before it has touched the game folder; it then reads it
+// again a step at a time as they run, so that a script's memory does not grow with its length.
 
 #include "script/driver.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -17,5 +19,7 @@ struct script_error : std::runtime_error {
 
 // Names are resolved against the game's windows and state as the lines are read.
 std::vector<Step> parse_script(std::string_view text, Game& g);
+// Hands each step to `each` as it is read, until `each` returns false.
+void parse_steps(std::string_view text, Game& g, const std::function<bool(Step&)>& each);
 
 } // namespace verusora::script

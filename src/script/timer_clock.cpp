@@ -8,20 +8,22 @@ namespace verusora::script {
 
 TimerClock::TimerClock(Game& g, HeadlessPlatform& p) : g_(g), p_(p) {
     for (Window* w : {static_cast<Window*>(&g.form), static_cast<Window*>(&g.form2)})
-        for (Timer* t : w->timers) phases_.push_back({t, 0, t->starts, t->enabled});
+        for (Timer* t : w->timers) {
+            phases_.push_back({t, 0, {}});
+            phases_.back().seen.restarted(*t);
+        }
 }
 
 void TimerClock::begin() {
-    for (Phase& ph : phases_) ph = {ph.timer, p_.now_ms(), ph.timer->starts, ph.timer->enabled};
+    for (Phase& ph : phases_) {
+        ph.since = p_.now_ms();
+        ph.seen.restarted(*ph.timer);
+    }
 }
 
 void TimerClock::notice_starts() {
-    for (Phase& ph : phases_) {
-        const Timer& t = *ph.timer;
-        if (t.starts != ph.starts || (t.enabled && !ph.enabled)) ph.since = p_.now_ms();
-        ph.starts = t.starts;
-        ph.enabled = t.enabled;
-    }
+    for (Phase& ph : phases_)
+        if (ph.seen.restarted(*ph.timer)) ph.since = p_.now_ms();
 }
 
 void TimerClock::idle(int64_t ms) {
@@ -37,7 +39,7 @@ void TimerClock::idle(int64_t ms) {
         int64_t due = 0;
         for (Phase& ph : phases_) {
             const Timer& t = *ph.timer;
-            if (!t.enabled || t.interval_ms <= 0) continue;
+            if (!t.runs()) continue;
             if (left == 0 && std::ranges::find(fired_at_end, &ph) != fired_at_end.end()) continue;
             int64_t d = std::max(ph.since + t.interval_ms, p_.now_ms());
             if (!next || d < due) next = &ph, due = d;

@@ -26,8 +26,7 @@ class TimerClock {
     struct Phase {
         Timer* timer;
         int64_t since; // started or last fired
-        uint64_t starts;
-        bool enabled;
+        TimerPhase seen;
     };
     Game& g_;
     HeadlessPlatform& p_;

@@ -5,6 +5,8 @@
 #include "shell/game.h"
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 
 namespace verusora {
@@ -22,6 +24,17 @@ inline constexpr std::size_t max_picture_file_bytes = 4 * 4096 * 4096 + 4096;
 bool load_bitmap(const std::filesystem::path& file, Picture& out);
 // Loads cg/<file> into the picture control; false (and nothing changed) on failure.
 bool load_picture(Game& g, Control& c, const std::string& file);
+
+// Loads that read a file's header now, so that a missing or unreadable file fails at once,
+// and its pixels when a picture loaded from it is first read, once for all of them.
+struct LaterLoads {
+    struct File {
+        int width = 0, height = 0;
+        std::shared_ptr<PendingPixels> pixels; // null: the file failed
+    };
+    std::map<std::string, File> files;
+};
+bool load_picture_later(Game& g, Control& c, const std::string& file, LaterLoads& loads);
 
 void fill_rect(Picture& p, Rect r, uint32_t color);
 // Copies the source rectangle onto the target rectangle, scaled to fit (nearest pixel).

@@ -45,6 +45,16 @@ struct Game {
     // Told of every input and tick the core served (set while a game is recorded).
     std::function<void(const ServedInput&)> on_served;
 
+    // What the last status refresh started from, and whether it left all of it as it was:
+    // then, with nothing changed since, running it again would change nothing either.
+    struct RefreshStart {
+        GameState state;
+        uint64_t form_changes = 0;
+        uint64_t tables_generation = 0;
+        bool settled = false;
+        int running = 0; // a refresh inside a refresh runs in full and is not remembered
+    } refresh_start;
+
     std::filesystem::path dat_path(const std::string& file) const {
         return game_dir / "dat" / file;
     }

@@ -15,10 +15,19 @@ namespace {
 
 using Load = std::pair<Control*, const char*>;
 
+// Start-up's pictures: each file's header is read now, its pixels once first needed.
+struct StartLoads {
+    Game& g;
+    LaterLoads later;
+    bool operator()(Control& c, const std::string& file) {
+        return load_picture_later(g, c, file, later);
+    }
+};
+
 // A group of pictures: the first file that fails ends the group.
-void load_group(Game& g, std::initializer_list<Load> loads) {
+void load_group(StartLoads& load, std::initializer_list<Load> loads) {
     for (auto [c, file] : loads)
-        if (!load_picture(g, *c, file)) return;
+        if (!load(*c, file)) return;
 }
 
 void move_panels(MainForm& f) {
@@ -35,33 +44,34 @@ void move_panels(MainForm& f) {
 
 void load_pictures(Game& g) {
     MainForm& f = g.form;
-    load_group(g, {{&f.cg, "map.bmp"}, {&f.cg_bak, "map.bmp"}});
-    load_group(g, {{&f.bak, "unit19.bmp"},
-                   {&f.bak2, "unit19.bmp"},
-                   {&f.bak3, "unit19.bmp"},
-                   {&f.bak4, "unit19.bmp"},
-                   {&f.bak5, "char-1.bmp"},
-                   {&f.jau_cg, "jau.bmp"}});
-    load_group(g, {{&f.bakmap, "map.bmp"}});
-    load_group(g, {{&f.f_bak, "f.bmp"}});
-    if (load_picture(g, f.cg_f, "boss13.bmp")) {
+    StartLoads load{g, {}};
+    load_group(load, {{&f.cg, "map.bmp"}, {&f.cg_bak, "map.bmp"}});
+    load_group(load, {{&f.bak, "unit19.bmp"},
+                      {&f.bak2, "unit19.bmp"},
+                      {&f.bak3, "unit19.bmp"},
+                      {&f.bak4, "unit19.bmp"},
+                      {&f.bak5, "char-1.bmp"},
+                      {&f.jau_cg, "jau.bmp"}});
+    load_group(load, {{&f.bakmap, "map.bmp"}});
+    load_group(load, {{&f.f_bak, "f.bmp"}});
+    if (load(f.cg_f, "boss13.bmp")) {
         f.cg_f.edit_picture()->resize(160, 160, 0x008080);
         f.cg_f.set_size(160, 160);
     }
     // The home: a failing file ends the loads that follow it.
     [&] {
         for (int i = 0; i < 10; ++i)
-            if (!load_picture(g, f.home_images[i], "unit19.bmp")) return;
+            if (!load(f.home_images[i], "unit19.bmp")) return;
         for (int i = 10; i < 16; ++i)
-            if (!load_picture(g, f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp")) return;
+            if (!load(f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp")) return;
         for (auto [c, file] : {Load{&f.toy16, "toy16.bmp"}, Load{&f.toy17, "toy17.bmp"},
                                Load{&f.toy99, "toy99.bmp"}})
-            if (!load_picture(g, *c, file)) return;
+            if (!load(*c, file)) return;
         for (Control& p : f.paintings)
-            if (!load_picture(g, p, "pic_box.bmp")) return;
+            if (!load(p, "pic_box.bmp")) return;
         for (int i = 0; i < 5; ++i)
-            if (!load_picture(g, f.memories[i], "em" + std::to_string(27 + i) + ".bmp")) return;
-        load_picture(g, f.end_cg, "title.bmp");
+            if (!load(f.memories[i], "em" + std::to_string(27 + i) + ".bmp")) return;
+        load(f.end_cg, "title.bmp");
     }();
 }
 
@@ -94,7 +104,7 @@ void create_main_window(Game& g) {
     f.height = 422;
     f.client_width = 711;
     f.client_height = 395;
-    ++f.version;
+    f.touch();
     play_music(g, "claping.mid");
     f.point_add_l.set_caption("");
     // The save and, relative to it, where the recordings of play go: one line of the help.

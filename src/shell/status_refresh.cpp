@@ -30,7 +30,41 @@ void normalise_state(GameState& s) {
     if (s.plant_growth > 39) s.plant_growth = 40;
 }
 
+namespace {
+
+bool same_start(const Game& g) {
+    const Game::RefreshStart& r = g.refresh_start;
+    return g.form.changes == r.form_changes && g.tables.generation == r.tables_generation &&
+           g.state == r.state;
+}
+
+void refresh_all(Game& g);
+
+} // namespace
+
+// The refresh is a function of the state, the tables and the main window alone: when its last
+// run changed none of them and none has changed since, it is skipped.
 void status_refresh(Game& g) {
+    Game::RefreshStart& r = g.refresh_start;
+    if (r.running > 0) return refresh_all(g);
+    if (r.settled && same_start(g)) return;
+    r.state = g.state;
+    r.form_changes = g.form.changes;
+    r.tables_generation = g.tables.generation;
+    r.settled = false; // stays so when a file error ends the refresh
+    {
+        struct Running {
+            int& depth;
+            ~Running() { --depth; }
+        } running{++r.running};
+        refresh_all(g);
+    }
+    r.settled = same_start(g);
+}
+
+namespace {
+
+void refresh_all(Game& g) {
     GameState& s = g.state;
     MainForm& f = g.form;
     refresh_unlocks(g);        // steps 1 to 4
@@ -63,5 +97,7 @@ void status_refresh(Game& g) {
     f.d_state.set_caption(s.dungeon_name + "\r残り距離：" +
                           std::to_string(int64_t{s.dungeon_length} - s.dungeon_distance) + "km");
 }
+
+} // namespace
 
 } // namespace verusora

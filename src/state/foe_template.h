@@ -16,6 +16,8 @@ struct FoeTemplate {
     int32_t attribute = 0;
     int32_t job = 0;
     int32_t spirit_value = 0;
+
+    bool operator==(const FoeTemplate&) const = default;
 };
 
 } // namespace verusora

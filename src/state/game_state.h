@@ -37,6 +37,8 @@ struct EnemySlot {
     int32_t spirit_value = 0;
     int32_t status = status_dead;
     uint8_t stealable = 0;
+
+    bool operator==(const EnemySlot&) const = default;
 };
 
 constexpr int item_count = 1281;
@@ -127,6 +129,8 @@ struct GameState {
     uint8_t& class_level(int c) { return class_table[2 * c]; }
     uint8_t& class_exp(int c) { return class_table[2 * c + 1]; }
     EnemySlot& slot(int k) { return enemy_slots[k]; }
+
+    bool operator==(const GameState&) const = default;
 };
 
 } // namespace verusora

@@ -14,6 +14,7 @@ void load_table(Tables& t, const TableLayout& layout, const std::filesystem::pat
 }
 
 void load_tables(Tables& t, const std::filesystem::path& dat_dir) {
+    ++t.generation;
     for (const TableLayout& layout : table_layouts()) load_table(t, layout, dat_dir);
 }
 

@@ -53,6 +53,7 @@ struct Tables {
     std::vector<Quiz> quiz_table = std::vector<Quiz>(100);
     std::vector<std::string> opening_text = std::vector<std::string>(256);
     std::vector<std::string> ending_text = std::vector<std::string>(256);
+    uint64_t generation = 0; // bumped by every load or write, for what is built from them
 };
 
 // One field of a record; `name` is empty for the one-field tables.

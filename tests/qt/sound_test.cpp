@@ -1,5 +1,6 @@
 // Music through SDL's disk audio driver: what the mixer writes is what a speaker would get.
 
+#include "qt/late_sound.h"
 #include "qt/midi_length.h"
 #include "qt/sdl_sound.h"
 #include "qt_app.h"
@@ -134,6 +135,31 @@ TEST_F(MusicOnDisk, APiecePlaysAudiblyAndReportsItsOwnEnd) {
         if (std::abs(sample) > 300) ++loud;
     }
     EXPECT_GT(loud, 1000);
+}
+
+// The device opens in the background; music asked for meanwhile starts once it is open, and
+// music stopped meanwhile does not.
+TEST_F(MusicOnDisk, MusicAskedForWhileOpeningStartsOnceOpen) {
+    // A file of its own: the tests may run at once.
+    setenv("SDL_DISKAUDIOFILE", (dir / "late_music.raw").c_str(), 1);
+    if (!SdlSound().music_possible()) GTEST_SKIP() << "no General MIDI soundfont installed";
+    int ends = 0, stopped_ends = 0;
+    {
+        LateSound sound;
+        sound.on_music_end = [&] { ++ends; };
+        sound.play_wave(0, dir / "missing.wav"); // dropped while opening
+        sound.play_music(note);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 5000));
+    }
+    {
+        LateSound sound;
+        sound.on_music_end = [&] { ++stopped_ends; };
+        sound.play_music(note);
+        sound.stop_music();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sound.opening(); }, 5000));
+        QTest::qWait(600);
+    }
+    EXPECT_EQ(stopped_ends, 0);
 }
 
 TEST_F(MusicOnDisk, APieceTheRulesReplayGoesRoundWithoutAGapAndStopsWhenTheyDoNot) {

@@ -233,5 +233,64 @@ TEST_F(InputView, PressAndReleaseOnALabelClickIt) {
     EXPECT_FALSE(widget(label)->isVisible());
 }
 
+// Panels never shown get their widgets on first show; a control shown while it could not be
+// seen still lands on top of its siblings once it can.
+class LateView : public ::testing::Test, public InputSink {
+  protected:
+    LateView() : g(platform, GAME_DIR, 1) {
+        qt_app();
+        Window& f = w;
+        define_control(f, {under, "under"}, Kind::button, nullptr, 10, 10, 80, 30, "under");
+        define_control(f, {parked, "parked"}, Kind::button, nullptr, -100, -100, 80, 30, "parked");
+        hidden(define_control(f, {panel, "panel"}, Kind::panel, nullptr, 100, 0, 100, 100));
+        define_control(f, {low, "low"}, Kind::button, &panel, 10, 20, 60, 30, "low");
+        define_control(f, {high, "high"}, Kind::button, &panel, 10, 20, 60, 30, "high");
+        parked.hide();
+        high.hide();
+        w.client_width = 200;
+        w.client_height = 100;
+        view = std::make_unique<WindowView>(w, Qt::Window, *this);
+        view->widget()->show();
+    }
+    void send(ControlView&, std::function<void(Game&)> action) override { action(g); }
+    QString seen_at(QPoint p) {
+        QWidget* at = view->widget()->childAt(p);
+        return at ? at->objectName() : QString();
+    }
+
+    QuietPlatform platform;
+    Game g;
+    Window w;
+    Control under, parked, panel, low, high;
+    std::unique_ptr<WindowView> view;
+};
+
+TEST_F(LateView, HiddenPanelsControlsAreBuiltOnFirstShowInTheirOrder) {
+    EXPECT_EQ(view->widget()->findChild<QWidget*>("low"), nullptr);
+    high.show(); // shown while its panel is hidden: on top of low once the panel shows
+    view->mirror();
+    panel.show();
+    view->mirror();
+    ASSERT_NE(view->widget()->findChild<QWidget*>("low"), nullptr);
+    EXPECT_EQ(seen_at({130, 30}), "high");
+    EXPECT_TRUE(view->find("low")->widget()->isVisible());
+}
+
+TEST_F(LateView, ControlShownOutsideTheWindowComesOnTopWhenMovedIn) {
+    parked.show();
+    view->mirror();
+    EXPECT_EQ(seen_at({20, 20}), "under");
+    parked.move_to(10, 10);
+    view->mirror();
+    EXPECT_EQ(seen_at({20, 20}), "parked");
+}
+
+TEST_F(LateView, FindBuildsAControlOfAPanelNeverShown) {
+    ControlView* v = view->find("low");
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->widget()->parentWidget(), view->find("panel")->widget());
+    EXPECT_FALSE(v->widget()->isVisible());
+}
+
 } // namespace
 } // namespace verusora

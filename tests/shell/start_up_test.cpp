@@ -1,6 +1,8 @@
 #include "scratch_game.h"
 #include "test_platform.h"
 
+#include "scratch_game.h"
+#include "shell/drawing.h"
 #include "shell/events.h"
 #include "shell/start_up.h"
 #include "state/file_error.h"
@@ -43,6 +45,34 @@ TEST(StartUp, FailedLoadShowsTheErrorAndSkipsTheRest) {
     EXPECT_TRUE(platform.music.empty());
     EXPECT_NE(g.form.start_box.top, 0);
     EXPECT_TRUE(g.form.visible);
+}
+
+// Pictures are read from their files when first needed; a file that is missing or no picture
+// still ends its group at start-up.
+TEST(StartUp, PicturesAreTheirFilesOnceReadAndABadFileEndsItsGroup) {
+    test::ScratchGameDir dir;
+    std::filesystem::copy(std::filesystem::path(GAME_DIR) / "cg", dir.path() / "cg");
+    std::ofstream(dir.path() / "cg" / "toy17.bmp") << "no picture";
+    test::RecordingPlatform platform;
+    Game g(platform, dir.path(), 1);
+    start_up(g);
+    MainForm& f = g.form;
+
+    Picture unit;
+    ASSERT_TRUE(load_bitmap(dir.path() / "cg" / "unit19.bmp", unit));
+    EXPECT_NE(f.bak2.picture.pending, nullptr); // not read yet
+    for (Control* c : {&f.bak, &f.bak2, &f.bak4}) {
+        EXPECT_EQ(c->picture.width, unit.width);
+        EXPECT_EQ(c->picture.height, unit.height);
+        EXPECT_EQ(c->picture.at(unit.width - 1, unit.height - 1),
+                  unit.at(unit.width - 1, unit.height - 1));
+        EXPECT_EQ(std::vector<uint32_t>(c->picture.data(), c->picture.data() + unit.pixels.size()),
+                  unit.pixels);
+    }
+    EXPECT_FALSE(f.toy16.picture.empty());
+    EXPECT_TRUE(f.toy17.picture.empty()); // the bad file, and the rest of its group
+    EXPECT_TRUE(f.toy99.picture.empty());
+    EXPECT_TRUE(f.paintings[0].picture.empty());
 }
 
 TEST(Events, TimerTicksWaitWhileAHandlerRuns) {

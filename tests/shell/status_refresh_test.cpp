@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace verusora;
 
 namespace {
@@ -176,6 +178,33 @@ TEST_F(Refresh, TechniquePanelAtMaxLevel) {
     status_refresh(g);
     EXPECT_EQ(f.w_lv.caption, "");
     EXPECT_FALSE(f.w_exp2.visible);
+}
+
+// A refresh that would change nothing is skipped; whatever it reads changing must still show.
+TEST_F(Refresh, ChangesAfterASettledRefreshAreShown) {
+    s.selected_technique = 4;
+    s.technique_level(4) = 3;
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a state field", [&] { s.stars = 12; }},
+        {"a control the refresh writes", [&] { f.star_l.set_caption("x"); }},
+        {"a table it shows",
+         [&] {
+             g.tables.technique_names[3] = "ほし";
+             ++g.tables.generation;
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        status_refresh(g);
+        status_refresh(g); // settled: nothing left to change
+        change();
+        status_refresh(g);
+        EXPECT_EQ(f.star_l.caption, "Star " + std::to_string(s.stars) + "個");
+        EXPECT_EQ(f.w_name.caption.substr(0, f.w_name.caption.find('\r')),
+                  g.tables.technique_names[3]);
+    }
+    EXPECT_EQ(f.star_l.caption, "Star 12個");
+    EXPECT_TRUE(f.w_name.caption.starts_with("ほし\r"));
 }
 
 // A class code past the class table (100..255 fit the saved byte) must not read past it.

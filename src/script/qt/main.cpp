@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -34,7 +33,12 @@ int help() {
                  "  --fast          hold the desktop's fast-forward (10x) from start to finish;\n"
                  "                  the script command `fast on [SPEED]` / `fast off` does it\n"
                  "                  for a stretch. The rules' clock runs as ever: only\n"
-                 "                  `expect real_clock MS` sees the shortened waits.\n";
+                 "                  `expect real_clock MS` sees the shortened waits.\n"
+                 "Besides the commands of the script language, a recorded game uses:\n"
+                 "  select NAME I        row I of the list becomes the selection and its click\n"
+                 "                       handler runs (as the keys move it: no button down/up)\n"
+                 "  ticks COUNT NAME...  the timers' handlers in that order, COUNT times\n"
+                 "  close form2          the story window's close box\n";
     return 0;
 }
 
@@ -87,9 +91,10 @@ int main(int argc, char** argv) {
     } else {
         std::ifstream in(script_file, std::ios::binary);
         if (!in) return usage("cannot read " + script_file);
-        std::ostringstream all;
-        all << in.rdbuf();
-        text = all.str();
+        // Held once, in one piece of its own size where the size is known (not a pipe).
+        std::error_code ec;
+        if (auto size = std::filesystem::file_size(script_file, ec); !ec) text.reserve(size);
+        text.assign(std::istreambuf_iterator<char>(in), {});
     }
 
     verusora::script::Driver driver(std::move(options), std::cout, std::cerr);

@@ -2,7 +2,18 @@
 
 namespace verusora {
 
+void Picture::fetch() const {
+    std::shared_ptr<PendingPixels> p = std::move(pending);
+    if (!p->done) p->decoded = p->decode(), p->done = true;
+    // The last picture waiting for the file takes its pixels; the others copy them.
+    pixels = p.use_count() == 1 ? std::move(p->decoded) : p->decoded;
+    // A body that no longer decodes leaves the picture black at its size.
+    if (pixels.size() != static_cast<std::size_t>(width) * height)
+        pixels.assign(static_cast<std::size_t>(width) * height, 0);
+}
+
 void Picture::resize(int w, int h, uint32_t fill) {
+    pending.reset();
     width = w;
     height = h;
     pixels.assign(static_cast<std::size_t>(w) * h, fill);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,19 +22,41 @@ struct Font {
     bool italic = false;
 };
 
+// The pixels of a file whose size is known, decoded when a picture loaded from it is first
+// read; the pictures loaded from one file share the decoding.
+struct PendingPixels {
+    std::function<std::vector<uint32_t>()> decode;
+    std::vector<uint32_t> decoded;
+    bool done = false;
+};
+
 // An RGB bitmap held by a picture control.
 struct Picture {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels; // row-major, 0xRRGGBB
+    // Row-major, 0xRRGGBB. Reach them through data(), at() and set() while `pending` may be
+    // set: a picture loaded at start-up gets them on first use.
+    mutable std::vector<uint32_t> pixels;
+    mutable std::shared_ptr<PendingPixels> pending;
 
     void resize(int w, int h, uint32_t fill = 0);
     bool empty() const { return width == 0 || height == 0; }
-    uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const uint32_t* data() const {
+        if (pending) fetch();
+        return pixels.data();
+    }
+    uint32_t* data() {
+        if (pending) fetch();
+        return pixels.data();
+    }
+    uint32_t at(int x, int y) const { return data()[static_cast<std::size_t>(y) * width + x]; }
     void set(int x, int y, uint32_t c) {
         if (x >= 0 && y >= 0 && x < width && y < height)
-            pixels[static_cast<std::size_t>(y) * width + x] = c;
+            data()[static_cast<std::size_t>(y) * width + x] = c;
     }
+
+  private:
+    void fetch() const;
 };
 
 class PictureEdit;
@@ -67,11 +90,15 @@ struct Control {
     // When it last turned visible, on its window's clock: a view stacks the later shown on top.
     uint64_t shown_order = 0;
     uint64_t* show_clock = nullptr;
+    uint64_t* window_changes = nullptr; // its window's change counter
 
     // Events, bound by the subsystem that owns the control.
     std::function<void()> on_click, on_mouse_move, on_mouse_down, on_mouse_up, on_change;
 
-    void touch() { ++version; }
+    void touch() {
+        ++version;
+        if (window_changes) ++*window_changes;
+    }
     void set_visible(bool v);
     void show() { set_visible(true); }
     void hide() { set_visible(false); }
@@ -129,11 +156,36 @@ struct Timer {
     bool enabled = true;
     uint64_t starts = 0;
     std::function<void()> on_timer;
+    uint64_t* window_changes = nullptr; // its window's change counter
 
     void start() {
-        if (!enabled) enabled = true, ++starts;
+        if (!enabled) enabled = true, ++starts, changed();
     }
-    void stop() { enabled = false; }
+    void stop() {
+        if (enabled) enabled = false, changed();
+    }
+    // Only an enabled timer with an interval and a handler is worth waking up for.
+    bool runs() const { return enabled && interval_ms > 0 && on_timer; }
+
+  private:
+    void changed() {
+        if (window_changes) ++*window_changes;
+    }
+};
+
+// What a front end last saw of a timer: whether its phase must begin again.
+struct TimerPhase {
+    uint64_t starts = ~0ull;
+    int interval_ms = -1;
+    bool enabled = false;
+
+    // True when the timer was started or enabled, or its interval changed, since the last
+    // look: its next tick is a whole interval from now.
+    bool restarted(const Timer& t) {
+        bool again = t.starts != starts || t.interval_ms != interval_ms || (t.enabled && !enabled);
+        starts = t.starts, interval_ms = t.interval_ms, enabled = t.enabled;
+        return again;
+    }
 };
 
 // A window: its own visible flag and caption, and the registry of its controls by name.
@@ -146,14 +198,18 @@ struct Window {
     Font font;
     std::vector<Control*> controls;
     std::vector<Timer*> timers;
-    uint64_t version = 0;
+    uint64_t version = 0; // the window's own properties
+    // Bumped by every change of the window, its controls or its timers: a view with nothing
+    // new to show learns it from one comparison.
+    uint64_t changes = 0;
     uint64_t show_clock = 0;             // counts the controls turning visible
     std::function<void()> on_mouse_move; // over the window's own background
 
     Control* find(std::string_view name) const;
     Timer* find_timer(std::string_view name) const;
+    void touch() { ++version, ++changes; }
     void set_visible(bool v) {
-        if (visible != v) visible = v, ++version;
+        if (visible != v) visible = v, touch();
     }
 };
 

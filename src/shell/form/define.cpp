@@ -23,6 +23,7 @@ Control& define_control(Window& w, Named named, Kind kind, Control* parent, int 
     // bottom-left pixel.
     c.transparent = kind == Kind::label;
     c.show_clock = &w.show_clock;
+    c.window_changes = &w.changes;
     w.controls.push_back(&c);
     return c;
 }
@@ -31,6 +32,7 @@ Timer& define_timer(Window& w, Timer& t, const char* name, int interval_ms, bool
     t.name = name;
     t.interval_ms = interval_ms;
     t.enabled = enabled;
+    t.window_changes = &w.changes;
     w.timers.push_back(&t);
     return t;
 }
