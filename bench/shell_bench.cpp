@@ -1,7 +1,8 @@
 // One status refresh on a mid-game state (it runs every 10 ms while the game is idle), and
 // typing out a long message.
 
-#include "shell/game.h"
+#include "test_platform.h"
+
 #include "shell/message.h"
 #include "shell/status_refresh.h"
 #include "state/load.h"
@@ -13,23 +14,8 @@ using namespace verusora;
 
 namespace {
 
-struct QuietPlatform : Platform {
-    void sleep(int) override {}
-    void repaint() override {}
-    void play_wave(int, const std::filesystem::path&) override {}
-    void play_music(const std::filesystem::path&) override {}
-    void stop_music() override {}
-    bool confirm(const std::string&) override { return false; }
-    void alert(const std::string&) override {}
-    void error(const std::string&) override {}
-    Date today() override { return {}; }
-    void draw_text(Picture&, int, int, const std::string&, const Font&) override {}
-    int text_width(const std::string&, const Font&) override { return 0; }
-    void close_main_window() override {}
-};
-
 void status_refresh_bench(benchmark::State& st) {
-    QuietPlatform platform;
+    test::RecordingPlatform platform;
     auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
     Random random(1);
     load_game(g->state, g->tables, std::filesystem::path(GAME_DIR), random);
@@ -62,26 +48,25 @@ void status_refresh_bench(benchmark::State& st) {
 }
 BENCHMARK(status_refresh_bench)->Unit(benchmark::kMicrosecond);
 
-} // namespace
-
-BENCHMARK_MAIN();
-
 // One message typed out, the length of a hero name edited into a save (CP932 bytes): each
 // step adds only its own bytes, so the time grows with the length, not with its square.
 void show_message_bench(benchmark::State& st) {
-    QuietPlatform platform;
+    test::RecordingPlatform platform;
     auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
     g->state.message_delay_ms = 0;
     std::string text;
     for (int64_t i = 0; i < st.range(0) / 2; ++i) text += "あ";
-    for (auto _ : st) show_message(*g, text);
+    for (auto _ : st) {
+        show_message(*g, text);
+        platform.messages.clear(); // the record would grow by the text each time
+    }
     st.SetBytesProcessed(st.iterations() * st.range(0));
 }
 BENCHMARK(show_message_bench)->Arg(32 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);
 
 // One story page typed out (CP932 bytes), two bytes a step drawn into the page picture.
 void story_page_bench(benchmark::State& st) {
-    QuietPlatform platform;
+    test::RecordingPlatform platform;
     auto g = std::make_unique<Game>(platform, GAME_DIR, 1);
     std::string page;
     for (int64_t i = 0; i < st.range(0) / 2; ++i) page += "あ";
@@ -91,7 +76,12 @@ void story_page_bench(benchmark::State& st) {
         g->story.position = 0;
         g->story.typed = 0;
         story_step(*g);
+        platform.drawn.clear();
     }
     st.SetBytesProcessed(st.iterations() * st.range(0));
 }
 BENCHMARK(story_page_bench)->Arg(64 << 10)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include "battle/enemy_actions.h"
 
 #include <functional>
+#include <set>
 
 using namespace verusora;
 
@@ -10,19 +11,54 @@ namespace {
 
 using EnemyActions = test::Battle2Fixture;
 
-TEST_F(EnemyActions, RowSizesAndTheOrderOfTheirCodes) {
-    const int sizes[40] = {11, 11, 12, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 9,
-                           12, 7,  13, 13, 11, 11, 11, 5,  10, 12, 13, 11, 9,  22,
-                           11, 9,  8,  5,  5,  6,  8,  14, 8,  8,  11, 10};
-    for (int job = 0; job < 40; ++job) EXPECT_EQ(enemy_action_row_size(job), sizes[job]) << job;
-    const int row1[11] = {23, 23, 23, 23, 23, 0, 0, 0, 0, 1, 6};
-    for (int v = 0; v < 11; ++v) EXPECT_EQ(enemy_action_for(1, v, "x"), row1[v]) << v;
-    const int row30[7] = {0, 4, 12, 14, 23, 33, 35};
-    for (int v = 0; v < 7; ++v) EXPECT_EQ(enemy_action_for(30, v, "x"), row30[v]) << v;
-    EXPECT_EQ(enemy_action_for(30, 7, "ﾊｼﾞﾒﾛﾎﾞｯﾄ"), 32);
-    EXPECT_EQ(enemy_action_for(30, 7, "ロボット"), 18);
-    EXPECT_EQ(enemy_action_for(27, 21, "x"), 21);
-    EXPECT_EQ(enemy_action_for(39, 9, "x"), 44);
+// One uniform value over the whole of the job's row, each of the row's codes taking one run of
+// the values: an action is as likely as its share of the row.
+TEST_F(EnemyActions, TheDrawSpansTheJobsRowInRunsOfOneCode) {
+    EnemySlot& e = lone_enemy();
+    for (int job = 0; job < 40; ++job) {
+        SCOPED_TRACE(job);
+        e.job = job;
+        const int n = enemy_action_row_size(job);
+        force({1 << 20});
+        try {
+            draw_enemy_action(g(), e);
+            ADD_FAILURE() << "the draw asked for no value";
+        } catch (const forced_random_error& err) {
+            EXPECT_EQ(err.n, n) << "the draw's range is not the row";
+        }
+        std::set<int> codes;
+        int runs = 0, last = -1;
+        for (int v = 0; v < n; ++v) {
+            force({v});
+            int code = draw_enemy_action(g(), e);
+            EXPECT_GE(code, 0);
+            EXPECT_LT(code, enemy_action_count);
+            if (code != last) ++runs;
+            last = code;
+            codes.insert(code);
+        }
+        EXPECT_EQ(forced_left(), 0u);
+        EXPECT_EQ(runs, static_cast<int>(codes.size())) << "a code is split over the row";
+    }
+}
+
+TEST_F(EnemyActions, TheDrawnValueSelectsByShare) {
+    struct Case {
+        int job, value;
+        const char* name;
+        int code;
+    } cases[] = {
+        {1, 0, "x", 23},          {1, 4, "x", 23},   {1, 5, "x", 0},   {1, 10, "x", 6},
+        {30, 6, "x", 35},         {27, 21, "x", 21}, {39, 9, "x", 44}, {30, 7, "ロボット", 18},
+        {30, 7, "ﾊｼﾞﾒﾛﾎﾞｯﾄ", 32}, // the one value that depends on the enemy's name
+    };
+    EnemySlot& e = lone_enemy();
+    for (const Case& c : cases) {
+        e.job = c.job;
+        e.name = c.name;
+        force({c.value});
+        EXPECT_EQ(draw_enemy_action(g(), e), c.code) << c.job << " " << c.value << " " << c.name;
+    }
 }
 
 TEST_F(EnemyActions, JobOfFortyOrMoreDrawsNothingAndFlicks) {

@@ -507,7 +507,7 @@ TEST_F(FixedRoles, ShellTextsAreOurOwnAndShowable) {
     EXPECT_EQ(std::string(ending_portrait_3).rfind("ビクトリードール：", 0), 0u);
     // Configuration values, not somebody's real site.
     EXPECT_NE(std::string(ranking_site_address).find(".example.jp/"), std::string::npos);
-    EXPECT_NE(std::string(ranking_mail_address).find("@"), std::string::npos);
+    EXPECT_NE(std::string(ranking_mail_address).find('@'), std::string::npos);
     EXPECT_NE(std::string(ranking_mail_address).find(".example.jp"), std::string::npos);
 }
 

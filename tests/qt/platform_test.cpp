@@ -16,9 +16,9 @@
 namespace verusora {
 namespace {
 
-class QtPlatformTest : public ::testing::Test {
+class DesktopPlatform : public ::testing::Test {
   protected:
-    QtPlatformTest() : platform(false), g(platform, GAME_DIR, 3) {
+    DesktopPlatform() : platform(false), g(platform, GAME_DIR, 3) {
         test::qt_app();
         view = std::make_unique<GameView>(g, true);
         platform.attach(g, *view);
@@ -30,7 +30,7 @@ class QtPlatformTest : public ::testing::Test {
     std::unique_ptr<GameView> view;
 };
 
-TEST_F(QtPlatformTest, SleepKeepsTheLoopRunningButNoGameTimer) {
+TEST_F(DesktopPlatform, SleepKeepsTheLoopRunningButNoGameTimer) {
     int refreshes = 0, other_events = 0;
     g.form.Timer2.on_timer = [&] { ++refreshes; };
     QTimer::singleShot(20, [&] { ++other_events; });
@@ -45,7 +45,7 @@ TEST_F(QtPlatformTest, SleepKeepsTheLoopRunningButNoGameTimer) {
     EXPECT_GT(refreshes, 0);
 }
 
-TEST_F(QtPlatformTest, ClosingTheWindowEndsTheGameUnlessAHandlerRuns) {
+TEST_F(DesktopPlatform, ClosingTheWindowEndsTheGameUnlessAHandlerRuns) {
     QWidget* main = view->main_window().widget();
     g.handlers_running = 1; // a battle turn is playing: the close box is refused
     EXPECT_FALSE(main->close());
@@ -59,7 +59,7 @@ TEST_F(QtPlatformTest, ClosingTheWindowEndsTheGameUnlessAHandlerRuns) {
     EXPECT_FALSE(main->isVisible());
 }
 
-TEST_F(QtPlatformTest, ConfirmAnswersWithTheButtonPressed) {
+TEST_F(DesktopPlatform, ConfirmAnswersWithTheButtonPressed) {
     for (auto [label, expected] : {std::pair{"はい", true}, std::pair{"いいえ", false}}) {
         QString text = QString::fromUtf8(label);
         QTimer::singleShot(50, [text] {
@@ -75,7 +75,7 @@ TEST_F(QtPlatformTest, ConfirmAnswersWithTheButtonPressed) {
 
 // Enter on the box takes its default: Yes for a plain question, No where Yes loses something;
 // through the recording's tap too, as the game runs it.
-TEST_F(QtPlatformTest, EnterTakesTheDefaultAnswer) {
+TEST_F(DesktopPlatform, EnterTakesTheDefaultAnswer) {
     script::PlatformTap tap(platform);
     std::vector<bool> told;
     tap.answered = [&](bool yes) { told.push_back(yes); };
@@ -93,7 +93,7 @@ TEST_F(QtPlatformTest, EnterTakesTheDefaultAnswer) {
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 }
 
-TEST_F(QtPlatformTest, DrawTextPaintsThePictureInTheFontColour) {
+TEST_F(DesktopPlatform, DrawTextPaintsThePictureInTheFontColour) {
     Picture pic;
     pic.resize(100, 40, 0x000000);
     Font font{"ＭＳ ゴシック", 16, true, 0xFFFFFF};

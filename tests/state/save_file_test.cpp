@@ -184,7 +184,7 @@ TEST(SaveFile, TheGamesOwnExtremesLoad) {
 // fields before it keep what was read, the bad value is not stored.
 TEST(SaveFile, DamagedSaveIsRefusedAtItsFirstBadLine) {
     std::string good = save_record_bytes(*std::make_unique<GameState>(new_game_state()));
-    auto with = [](int line, std::string text) {
+    auto with = [](int line, const std::string& text) {
         return edited_save([=](std::vector<std::string>& l) { l[line - 1] = text; });
     };
     auto cut_after = [&](int lines) {
@@ -192,7 +192,7 @@ TEST(SaveFile, DamagedSaveIsRefusedAtItsFirstBadLine) {
         for (int k = 0; k < lines; ++k) p = good.find("\r\n", p) + 2;
         return good.substr(0, p);
     };
-    auto replace_all = [&](std::string from, std::string to) {
+    auto replace_all = [&](const std::string& from, const std::string& to) {
         std::string b = good;
         for (std::size_t p = 0; (p = b.find(from, p)) != std::string::npos; p += to.size())
             b.replace(p, from.size(), to);

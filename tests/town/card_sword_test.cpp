@@ -1,7 +1,5 @@
-#include "test_platform.h"
+#include "started_game.h"
 
-#include "shell/events.h"
-#include "shell/start_up.h"
 #include "text/cp932.h"
 #include "town/card_shop.h"
 #include "town/items.h"
@@ -15,16 +13,9 @@ namespace {
 
 constexpr int article = 1000; // the record a test turns into its card or sword
 
-struct Counter : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    GameState& s = g.state;
+struct Counter : test::StartedGame {
     void SetUp() override {
-        start_up(g);
-        g.form.start_box.hide();
-        g.form.shop_box.show();
-        s.hero_name = "リリア・シシ";
-        s.combo = 0;
+        start(g.form.shop_box);
         s.score = 0;
         s.money = 1000;
         s.item_owned.fill(0);
@@ -35,7 +26,6 @@ struct Counter : ::testing::Test {
         s.item_owned[article] = 1;
     }
     void answer(bool yes) { fx.platform.answers.push_back(yes); }
-    const std::string& last_message() const { return fx.platform.messages.back(); }
 };
 
 using CardShop = Counter;
@@ -287,10 +277,10 @@ TEST_F(SwordShop, SpiritSwordsDoNotWrap) {
         int32_t type, before, after;
         std::string text;
     };
-    for (Case c : {Case{104, 1000, 1500, "リリア・シシの精霊が１．５倍になった!"},
-                   {104, 1400000000, 2100000000, "リリア・シシの精霊が１．５倍になった!"},
-                   {104, 1400000001, 1400010001, "精霊が10000増えた"},
-                   {102, 2147483000, 2147483647, "精霊【パイプ】が出現した。"}}) {
+    for (const Case& c : {Case{104, 1000, 1500, "リリア・シシの精霊が１．５倍になった!"},
+                          {104, 1400000000, 2100000000, "リリア・シシの精霊が１．５倍になった!"},
+                          {104, 1400000001, 1400010001, "精霊が10000増えた"},
+                          {102, 2147483000, 2147483647, "精霊【パイプ】が出現した。"}}) {
         SCOPED_TRACE(c.before);
         SetUp();
         own(c.type, 0, "剣");

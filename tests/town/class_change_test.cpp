@@ -1,7 +1,4 @@
-#include "test_platform.h"
-
-#include "shell/events.h"
-#include "shell/start_up.h"
+#include "started_game.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +6,13 @@ using namespace verusora;
 
 namespace {
 
-struct ClassChange : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    GameState& s = g.state;
+struct ClassChange : test::StartedGame {
     void SetUp() override {
-        start_up(g);
-        g.form.start_box.hide();
-        g.form.shop_box.show();
+        start(g.form.shop_box);
         s.class_table.fill(0);
         s.current_class = 0;
     }
-    void open() { ASSERT_TRUE(fire(g, g.form.wat_b, Event::click)); }
-    const std::string& last_message() const { return fx.platform.messages.back(); }
+    void open() { click(g.form.wat_b); }
 };
 
 TEST_F(ClassChange, OpeningCaptionsTheClassesAndShowsTheLaterOnesByStars) {

@@ -113,7 +113,8 @@ struct MoonDream : Inn {
         int64_t start = clock();
         moon_dream(g);
         EXPECT_EQ(g.random.forced_left(), 0u);
-        std::vector<std::string> out(messages().begin() + said, messages().end());
+        std::vector<std::string> out(messages().begin() + static_cast<std::ptrdiff_t>(said),
+                                     messages().end());
         int64_t typing = 0;
         for (const std::string& m : out) typing += typing_ms(m);
         if (pause) *pause = clock() - start - typing;

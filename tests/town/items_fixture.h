@@ -2,11 +2,8 @@
 // A started game standing on the map, with helpers to own, pick and use items and to time the
 // message line.
 
-#include "scratch_game.h"
-#include "test_platform.h"
+#include "started_game.h"
 
-#include "shell/events.h"
-#include "shell/start_up.h"
 #include "text/cp932.h"
 #include "town/items.h"
 
@@ -18,22 +15,10 @@
 
 namespace verusora::test {
 
-struct ItemsTest : ::testing::Test {
-    GameFixture fx;
-    Game& g = *fx.game;
-    GameState& s = g.state;
-    ScratchGameDir scratch;
-
+struct ItemsTest : StartedGame {
     void SetUp() override {
-        g.game_dir = scratch.path();
-        start_up(g);
-        g.form.start_box.hide();
-        g.form.map_box.show();
-        s.hero_name = "リリア・シシ";
-        s.combo = 0;
+        StartedGame::SetUp();
         s.message_delay_ms = 600;
-        fx.platform.sounds.clear();
-        fx.platform.messages.clear();
     }
 
     // Replaces record i of the item table for the test.
@@ -61,10 +46,7 @@ struct ItemsTest : ::testing::Test {
         pick("試しの品");
         use();
     }
-    void click(Control& c) { ASSERT_TRUE(fire(g, c, Event::click)); }
 
-    const std::string& last_message() const { return fx.platform.messages.back(); }
-    const std::string& last_sound() const { return fx.platform.sounds.back(); }
     const std::vector<std::string>& messages() const { return fx.platform.messages; }
     int64_t clock() const { return fx.platform.clock_ms; }
     // How long show_message types a text: (n + 1) div 2 + 1 steps of 10 ms.

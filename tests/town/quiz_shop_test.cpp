@@ -1,4 +1,4 @@
-#include "test_platform.h"
+#include "started_game.h"
 
 #include "shell/events.h"
 #include "shell/start_up.h"
@@ -20,16 +20,10 @@ TEST(QuizList, LastQuestionByStars) {
     for (auto [stars, last] : cases) EXPECT_EQ(quiz_last_question(stars), last) << stars;
 }
 
-struct QuizShop : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    GameState& s = g.state;
+struct QuizShop : test::StartedGame {
     Control& list = g.form.quiz_list;
     void SetUp() override {
-        start_up(g);
-        g.form.start_box.hide();
-        g.form.spacial_box.show();
-        s.combo = 0;
+        start(g.form.spacial_box);
         s.score = 0;
         s.quiz_solved.fill(0);
         s.stars = 260;

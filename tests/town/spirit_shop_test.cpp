@@ -1,7 +1,5 @@
-#include "test_platform.h"
+#include "started_game.h"
 
-#include "shell/events.h"
-#include "shell/start_up.h"
 #include "town/spirit_shop.h"
 
 #include <gtest/gtest.h>
@@ -10,19 +8,13 @@ using namespace verusora;
 
 namespace {
 
-struct SpiritShop : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    GameState& s = g.state;
+struct SpiritShop : test::StartedGame {
     void SetUp() override {
-        start_up(g);
-        g.form.start_box.hide();
+        start(g.form.shop_box);
         s.stars = 2000;
         s.hero_level = 400;
-        g.form.shop_box.show();
         fire(g, g.form.aiko_b, Event::click);
     }
-    const std::string& last_message() const { return fx.platform.messages.back(); }
 };
 
 TEST_F(SpiritShop, EachSpiritAtItsPriceAndValue) {

@@ -1,7 +1,5 @@
-#include "test_platform.h"
+#include "started_game.h"
 
-#include "shell/events.h"
-#include "shell/start_up.h"
 #include "shell/status_refresh.h"
 #include "text/cp932.h"
 
@@ -11,22 +9,15 @@ using namespace verusora;
 
 namespace {
 
-struct StarShop : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    GameState& s = g.state;
+struct StarShop : test::StartedGame {
     void SetUp() override {
-        start_up(g);
-        g.form.start_box.hide();
-        s.combo = 0;
+        start(g.form.map_box);
         s.score = 0;
         s.stars = 2500;
         s.map_unlocked[0] = 1;
         s.message_delay_ms = 600;
         fire(g, g.form.map0, Event::click);
     }
-    const std::string& last_message() const { return fx.platform.messages.back(); }
-    const std::string& last_sound() const { return fx.platform.sounds.back(); }
 };
 
 TEST_F(StarShop, StarsSellAtTheirPriceWithoutThePause) {

@@ -1,12 +1,7 @@
 #pragma once
-// A started game on a scratch game folder whose cg/ holds only the pictures a test writes.
+// A started game whose cg/ holds only the pictures a test writes.
 
-#include "scratch_game.h"
-#include "test_platform.h"
-
-#include "shell/start_up.h"
-
-#include <gtest/gtest.h>
+#include "started_game.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -42,25 +37,10 @@ inline void write_bmp(const std::filesystem::path& file, int w, int h, uint32_t 
     std::ofstream(file, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
 }
 
-struct TownTest : ::testing::Test {
-    GameFixture fx;
-    Game& g = *fx.game;
-    ScratchGameDir scratch;
-    void SetUp() override {
-        g.game_dir = scratch.path();
-        start_up(g);
-        g.form.start_box.hide();
-        g.form.map_box.show();
-        g.state.hero_name = "リリア・シシ";
-        g.state.combo = 0;
-        fx.platform.sounds.clear();
-        fx.platform.boxes.clear();
-    }
+struct TownTest : StartedGame {
     void picture(const std::string& name, int w, int h, uint32_t rgb) {
         write_bmp(scratch.path() / "cg" / name, w, h, rgb);
     }
-    const std::string& last_message() const { return fx.platform.messages.back(); }
-    const std::string& last_sound() const { return fx.platform.sounds.back(); }
 };
 
 } // namespace verusora::test

@@ -1,5 +1,4 @@
-#include "scratch_game.h"
-#include "test_platform.h"
+#include "started_game.h"
 
 #include "dungeon/dungeon_table.h"
 #include "dungeon/enter_dungeon.h"
@@ -15,18 +14,8 @@ using namespace verusora;
 
 namespace {
 
-struct World : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    test::ScratchGameDir scratch;
+struct World : test::StartedGame {
     std::filesystem::path dir = scratch.path();
-    void SetUp() override {
-        g.game_dir = dir;
-        start_up(g);
-        g.form.start_box.hide();
-        g.form.map_box.show();
-        g.state.hero_name = "リリア・シシ";
-    }
 };
 
 } // namespace
