@@ -210,6 +210,8 @@ TEST_F(DesktopView, NoInvisibleFocusAndEscapeLeadsBack) {
 }
 
 TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
+    // No status refresh may redo the hand-made battle menu between the keys.
+    for (Timer* t : g.form.timers) t->stop();
     g.form.start_box.hide();
     g.form.battle_box.show();
     g.form.w_box.show();
