@@ -67,7 +67,7 @@ FieldTarget table_field(const TableLayout& t, const Subscript& s, const std::str
     }
     auto at = field->at;
     int i = static_cast<int>(s.index);
-    // The reference may be written through: what is built from the tables is rebuilt.
+    // The returned field may be written through: what is built from the tables is rebuilt.
     return {word, [at, i](Game& g) {
                 ++g.tables.generation;
                 return at(g.tables, i);
