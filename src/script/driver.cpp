@@ -114,10 +114,23 @@ bool Driver::run_step(const Step& s) {
 }
 
 int Driver::run(std::string_view script) {
+    return run_passes([&](const auto& each) { parse_steps(script, *game_, each); });
+}
+
+int Driver::run(std::istream& script) {
+    return run_passes([&](const auto& each) {
+        script.clear();
+        script.seekg(0);
+        if (!script) throw script_error(0, "the script cannot be read twice");
+        parse_steps(script, *game_, each);
+    });
+}
+
+int Driver::run_passes(const Pass& pass) {
     // Read it all once, for its syntax and for the last line that reads old messages.
     int last_said = 0;
     try {
-        parse_steps(script, *game_, [&](Step& s) {
+        pass([&](Step& s) {
             if (s.reads_said) last_said = s.line;
             return true;
         });
@@ -126,7 +139,7 @@ int Driver::run(std::string_view script) {
         return 2;
     }
     bool held = true;
-    parse_steps(script, *game_, [&](Step& s) {
+    pass([&](Step& s) {
         held = run_step(s);
         // Messages no step left can read are let go.
         platform_.forget_messages_before(s.line < last_said ? said_cursor

@@ -62,6 +62,9 @@ class Driver {
     // Parses the whole script, then runs it. Returns the exit status: 0 all held, 1 a line
     // failed, 2 the script does not parse.
     int run(std::string_view script);
+    // The same from a stream it reads twice (it must seek), so that a long script is never
+    // held whole.
+    int run(std::istream& script);
     // Reads and runs one line at a time, each as soon as it is read; after each line prints
     // `ok`, its `fail:` line or `error: line N: ...` and goes on. The status at the end of the
     // input: 2 when a line did not parse, 1 when one failed, 0 otherwise.
@@ -93,6 +96,9 @@ class Driver {
     std::size_t said_cursor = 0;
 
   private:
+    // Reads the script once through `each`.
+    using Pass = std::function<void(const std::function<bool(Step&)>& each)>;
+    int run_passes(const Pass& pass);
     bool allowed(const Step& s, std::string& why) const;
     void fail(int line, const std::string& what);
 

@@ -6,6 +6,7 @@
 #include "script/driver.h"
 
 #include <functional>
+#include <istream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,7 @@ struct script_error : std::runtime_error {
 std::vector<Step> parse_script(std::string_view text, Game& g);
 // Hands each step to `each` as it is read, until `each` returns false.
 void parse_steps(std::string_view text, Game& g, const std::function<bool(Step&)>& each);
+// The same, a line at a time from a stream, so the script is never held whole.
+void parse_steps(std::istream& in, Game& g, const std::function<bool(Step&)>& each);
 
 } // namespace verusora::script

@@ -10,7 +10,6 @@
 
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -66,18 +65,13 @@ std::filesystem::path own_folder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-bool read_script(const std::string& file, std::string& text) {
-    if (file.empty()) {
-        text.assign(std::istreambuf_iterator<char>(std::cin), {});
-        return true;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    // Held once, in one piece of its own size where the size is known (not a pipe).
-    std::error_code ec;
-    if (auto size = std::filesystem::file_size(file, ec); !ec) text.reserve(size);
-    text.assign(std::istreambuf_iterator<char>(in), {});
-    return true;
+// A file is read as the script runs; a pipe, which cannot be read twice, is held.
+int run_script(verusora::script::Driver& driver, std::istream& in) {
+    if (in.seekg(0, std::ios::end) && in.seekg(0)) return driver.run(in);
+    in.clear();
+    std::stringstream text;
+    text << in.rdbuf();
+    return driver.run(text);
 }
 
 } // namespace
@@ -151,7 +145,8 @@ int main(int argc, char** argv) {
     }
     Driver driver(std::move(options), std::cout, std::cerr);
     if (interactive) return driver.run_interactive(std::cin);
-    std::string text;
-    if (!read_script(script_file, text)) return usage("cannot read " + script_file);
-    return driver.run(text);
+    if (script_file.empty()) return run_script(driver, std::cin);
+    std::ifstream in(script_file, std::ios::binary);
+    if (!in) return usage("cannot read " + script_file);
+    return run_script(driver, in);
 }
