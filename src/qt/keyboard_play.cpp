@@ -98,7 +98,6 @@ KeyboardPlay::KeyboardPlay(GameView& game, WindowView& window)
             }
     });
     connect(follow_, &QTimer::timeout, this, [this] { refresh(); });
-    follow_->start(50);
 }
 
 KeyboardPlay::~KeyboardPlay() = default;
@@ -134,7 +133,11 @@ std::vector<ControlView*> KeyboardPlay::reachable() const {
 
 void KeyboardPlay::refresh() {
     if (focus_ && !usable(focus_)) focus(nullptr);
-    if (!focus_) return ring_->hide();
+    if (!focus_) {
+        follow_->stop(); // nothing to follow: the game is not woken for it
+        return ring_->hide();
+    }
+    if (!follow_->isActive()) follow_->start(50);
     QWidget* w = focus_->widget();
     QRect r(w->mapTo(window_.widget(), QPoint(0, 0)), w->size());
     r = r.adjusted(-3, -3, 3, 3).intersected(window_.widget()->rect());

@@ -50,7 +50,7 @@ class KeyboardPlay : public QObject {
     WindowView& window_;
     ControlView* focus_ = nullptr;
     QWidget* ring_;
-    QTimer* follow_;
+    QTimer* follow_; // keeps the ring on its control while there is a focus
 };
 
 } // namespace verusora
