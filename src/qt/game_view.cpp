@@ -2,6 +2,8 @@
 
 #include "shell/events.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -42,23 +44,40 @@ GameView::GameView(Game& g, bool drive_timers)
     if (drive_timers_) {
         add_timers(g.form);
         add_timers(g.form2);
-        for (GameTimer& t : timers_)
-            connect(t.qt, &QTimer::timeout, this, [this, &t] { on_timeout(t); });
+        clock_.setTimerType(Qt::PreciseTimer);
+        connect(&clock_, &QTimer::timeout, this, [this] { on_clock(); });
+        since_.start();
     }
 }
 
 GameView::~GameView() {
-    for (GameTimer& t : timers_) t.qt->stop();
+    clock_.stop();
 }
 
 void GameView::add_timers(Window& w) {
-    for (Timer* t : w.timers) timers_.push_back({t, new QTimer(this), {}});
+    for (Timer* t : w.timers) schedule_.add(*t);
 }
 
-void GameView::on_timeout(GameTimer& t) {
-    if (blocked() || closed_ || !t.model->runs()) return;
-    tick(g_, *t.model);
-    sync();
+void GameView::arm_clock() {
+    const int64_t next = schedule_.next_wake();
+    if (next < 0) return clock_.stop();
+    // The clock repeats: while the wake-ups keep their pace it is left alone.
+    if (clock_.isActive() && next == armed_for_) return;
+    const int gap = static_cast<int>(std::max<int64_t>(1, next - since_.elapsed()));
+    clock_.start(gap);
+    armed_for_ = since_.elapsed() + gap;
+}
+
+// While blocked the ticks are dropped, as a desktop timer's are while a box is open.
+void GameView::on_clock() {
+    if (closed_) return;
+    armed_for_ += clock_.interval();
+    schedule_.run_due(since_.elapsed(), [this](Timer& t) {
+        if (blocked() || closed_) return;
+        tick(g_, t);
+        sync();
+    });
+    arm_clock();
 }
 
 // Closing either window is the player's request to end the game; the core may refuse.
@@ -72,7 +91,7 @@ bool GameView::user_close() {
 
 void GameView::close_all() {
     closed_ = true;
-    for (GameTimer& t : timers_) t.qt->stop();
+    clock_.stop();
     main_->widget()->hide();
     story_->widget()->hide();
 }
@@ -103,14 +122,8 @@ void GameView::sync_window(WindowView& v, bool& centred) {
 
 void GameView::sync_timers() {
     if (!drive_timers_) return;
-    for (GameTimer& t : timers_) {
-        bool again = t.seen.restarted(*t.model);
-        if (!t.model->runs() || closed_) {
-            if (t.qt->isActive()) t.qt->stop();
-        } else if (again || !t.qt->isActive()) {
-            t.qt->start(t.model->interval_ms);
-        }
-    }
+    schedule_.sync(since_.elapsed(), closed_);
+    arm_clock();
 }
 
 void GameView::sync() {

@@ -5,7 +5,9 @@
 #include "qt/input_sink.h"
 #include "qt/window_view.h"
 #include "shell/game.h"
+#include "shell/tick_schedule.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -36,21 +38,20 @@ class GameView : public QObject, public InputSink {
     void send(ControlView& from, std::function<void(Game&)> action) override;
 
   private:
-    struct GameTimer {
-        Timer* model;
-        QTimer* qt;
-        TimerPhase seen;
-    };
     void add_timers(Window& w);
     void sync_timers();
+    void arm_clock();
     void sync_window(WindowView& v, bool& centred);
-    void on_timeout(GameTimer& t);
+    void on_clock();
     bool user_close();
 
     Game& g_;
     bool drive_timers_;
     std::unique_ptr<WindowView> main_, story_;
-    std::vector<GameTimer> timers_;
+    TickSchedule schedule_;
+    QTimer clock_; // wakes the game for all of its timers
+    QElapsedTimer since_;
+    int64_t armed_for_ = 0; // when the clock fires next, on `since_`
     int blocked_ = 0;
     bool closed_ = false;
     bool main_centred_ = false, story_centred_ = false;

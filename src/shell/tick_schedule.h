@@ -1,0 +1,37 @@
+#pragma once
+// When the game's timers tick on the desktop. One clock wakes the game for all of them: a tick
+// may come up to a fifth of its interval early or late (the coarseness of the desktops this
+// game was made for), so the slower timers ride on the wake-ups of the 10 ms ones instead of
+// waking the desktop on their own. Ticks keep their phase; missed ones are not made up.
+
+#include "shell/form/control.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace verusora {
+
+class TickSchedule {
+  public:
+    void add(Timer& t) { entries_.push_back({&t, {}}); }
+    // Picks up the timers started, stopped or given a new interval since the last look; with
+    // `stopped_all`, none runs. Times are in ms on one clock.
+    void sync(int64_t now, bool stopped_all = false);
+    // When the clock should wake next; -1 when no timer runs.
+    int64_t next_wake() const;
+    // Hands every timer within its leeway at `now` to `tick`, once each, earliest due first.
+    // The handler may start or stop timers; call sync() after it has.
+    void run_due(int64_t now, const std::function<void(Timer&)>& tick);
+
+  private:
+    struct Entry {
+        Timer* model;
+        TimerPhase seen;
+        int64_t due = -1; // -1: not running
+    };
+    static int64_t leeway(const Entry& e) { return e.model->interval_ms / 5; }
+    std::vector<Entry> entries_;
+};
+
+} // namespace verusora

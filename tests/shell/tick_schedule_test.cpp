@@ -1,0 +1,118 @@
+#include "shell/tick_schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace verusora {
+namespace {
+
+struct Tick {
+    std::string timer;
+    int64_t at;
+    int wake;
+};
+
+// Three timers of the game's paces on one schedule, woken whenever it asks.
+struct Schedule : ::testing::Test {
+    Timer fast, blink, readout;
+    TickSchedule s;
+    std::vector<Tick> ticks;
+    int wakes = 0;
+    std::function<void(Timer&)> also; // a handler's side effect
+
+    Schedule() {
+        const std::pair<Timer*, int> paces[] = {{&fast, 10}, {&blink, 75}, {&readout, 100}};
+        for (auto [t, ms] : paces) {
+            t->name = t == &fast ? "fast" : t == &blink ? "blink" : "readout";
+            t->interval_ms = ms;
+            t->on_timer = [] {};
+            s.add(*t);
+        }
+        s.sync(0);
+    }
+    void wake_at(int64_t now) {
+        ++wakes;
+        s.run_due(now, [&](Timer& t) {
+            ticks.push_back({t.name, now, wakes});
+            if (also) also(t);
+        });
+        s.sync(now);
+    }
+    void run_until(int64_t end) {
+        for (int64_t at = s.next_wake(); at >= 0 && at <= end; at = s.next_wake()) wake_at(at);
+    }
+    std::vector<Tick> of(const std::string& name) const {
+        std::vector<Tick> out;
+        for (const Tick& t : ticks)
+            if (t.timer == name) out.push_back(t);
+        return out;
+    }
+};
+
+TEST_F(Schedule, SlowTimersKeepTheirPaceOnTheWakeUpsOfTheFastOne) {
+    run_until(3000);
+    EXPECT_NEAR(of("fast").size(), 300u, 1);
+    EXPECT_NEAR(of("blink").size(), 40u, 1);
+    EXPECT_NEAR(of("readout").size(), 30u, 1);
+    EXPECT_EQ(wakes, static_cast<int>(of("fast").size())); // nobody wakes the game alone
+    std::vector<Tick> blinks = of("blink");
+    for (std::size_t k = 0; k < blinks.size(); ++k)
+        EXPECT_LE(std::abs(blinks[k].at - 75 * static_cast<int64_t>(k + 1)), 15) << k;
+    std::map<int, int> per_wake;
+    for (const Tick& t : ticks) ++per_wake[t.wake * 8 + (t.timer == "fast")];
+    for (const auto& [key, n] : per_wake) EXPECT_EQ(n, 1) << "a timer ticked twice in a wake-up";
+}
+
+TEST_F(Schedule, AStartBeginsAWholeIntervalLaterAndAStopEndsTheTicks) {
+    run_until(500);
+    blink.stop();
+    s.sync(500);
+    run_until(1000);
+    EXPECT_TRUE(of("blink").empty() || of("blink").back().at <= 500);
+    blink.start();
+    s.sync(1000);
+    run_until(1300);
+    ASSERT_FALSE(of("blink").empty());
+    std::vector<Tick> after;
+    for (const Tick& t : of("blink"))
+        if (t.at > 1000) after.push_back(t);
+    ASSERT_EQ(after.size(), 4u);
+    EXPECT_NEAR(after.front().at, 1075, 15);
+}
+
+TEST_F(Schedule, MissedTicksAreNotMadeUp) {
+    run_until(100);
+    std::size_t before = ticks.size();
+    wake_at(900);                         // the desktop was busy elsewhere
+    EXPECT_EQ(ticks.size() - before, 3u); // one each
+    EXPECT_GT(s.next_wake(), 905);
+    run_until(1000);
+    int since = 0;
+    for (const Tick& t : of("fast")) since += t.at > 900;
+    EXPECT_NEAR(since, 9, 1); // at its own pace again
+}
+
+TEST_F(Schedule, AHandlerStoppingATimerDueInTheSameWakeUpStopsItsTick) {
+    also = [&](Timer& t) {
+        if (t.name == "fast") blink.stop(); // no sync yet: the schedule still thinks it runs
+    };
+    run_until(200);
+    EXPECT_TRUE(of("blink").empty());
+    EXPECT_FALSE(of("fast").empty());
+}
+
+TEST_F(Schedule, NothingRunningNeedsNoWakeUp) {
+    for (Timer* t : {&fast, &blink, &readout}) t->stop();
+    s.sync(0);
+    EXPECT_EQ(s.next_wake(), -1);
+    fast.start();
+    s.sync(40, /*stopped_all=*/true);
+    EXPECT_EQ(s.next_wake(), -1);
+}
+
+} // namespace
+} // namespace verusora
