@@ -59,7 +59,7 @@ void GameView::add_timers(Window& w) {
 }
 
 void GameView::arm_clock() {
-    const int64_t next = schedule_.next_wake();
+    const int64_t next = schedule_.next_wake(since_.elapsed());
     if (next < 0) return clock_.stop();
     // The clock repeats: while the wake-ups keep their pace it is left alone.
     if (clock_.isActive() && next == armed_for_) return;
@@ -75,7 +75,7 @@ void GameView::on_clock() {
     schedule_.run_due(since_.elapsed(), [this](Timer& t) {
         if (blocked() || closed_) return;
         tick(g_, t);
-        sync();
+        copy_model();
     });
     arm_clock();
 }
@@ -120,24 +120,24 @@ void GameView::sync_window(WindowView& v, bool& centred) {
     }
 }
 
-void GameView::sync_timers() {
-    if (!drive_timers_) return;
-    schedule_.sync(since_.elapsed(), closed_);
+void GameView::sync() {
+    if (closed_) return;
+    copy_model();
+    // What ran may have given a sleeping timer something to do.
     arm_clock();
 }
 
-void GameView::sync() {
-    if (closed_) return;
-    // Nothing changed in either window since the last sync: nothing to copy.
-    if (g_.form.changes == main_changes_ && g_.form2.changes == story_changes_ &&
-        g_.closed == seen_closed_)
+void GameView::copy_model() {
+    // Nothing changed in either window since the last copy: nothing to do.
+    if (closed_ || (g_.form.changes == main_changes_ && g_.form2.changes == story_changes_ &&
+                    g_.closed == seen_closed_))
         return;
     main_changes_ = g_.form.changes;
     story_changes_ = g_.form2.changes;
     seen_closed_ = g_.closed;
     sync_window(*main_, main_centred_);
     sync_window(*story_, story_centred_);
-    sync_timers();
+    if (drive_timers_) schedule_.sync(since_.elapsed(), closed_);
 }
 
 } // namespace verusora

@@ -26,7 +26,7 @@ class GameView : public QObject, public InputSink {
     WindowView& main_window() { return *main_; }
     WindowView& story_window() { return *story_; }
 
-    // Copies the model into the widgets and the timers.
+    // Copies the model into the widgets and the timers; call it after anything ran the game.
     void sync();
     // While blocked (a sleep or a modal box) no timer ticks and no input reaches the core.
     void block() { ++blocked_; }
@@ -39,7 +39,7 @@ class GameView : public QObject, public InputSink {
 
   private:
     void add_timers(Window& w);
-    void sync_timers();
+    void copy_model(); // the windows and the timers' starts and stops
     void arm_clock();
     void sync_window(WindowView& v, bool& centred);
     void on_clock();

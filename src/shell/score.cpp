@@ -18,6 +18,10 @@ void add_score(Game& g, int32_t points, const std::string& label) {
     g.state.score_flash_ticks = 60;
 }
 
+bool score_flash_idle(const Game& g) {
+    return g.state.score_flash_ticks < 0 && g.form.point_add_l.caption.empty();
+}
+
 void score_flash_step(Game& g) {
     int32_t& ticks = g.state.score_flash_ticks;
     if (ticks < 0) {

@@ -66,6 +66,9 @@ void bind_shell_handlers(Game& g) {
     f.Timer2.on_timer = [&g] { status_refresh(g); };
     f.Timer5.on_timer = [&g] { g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999); };
     f.Timer7.on_timer = [&g] { score_flash_step(g); };
+    // The two 10 ms timers have nothing to do most of the time: a desktop lets them sleep.
+    f.Timer2.idle = [&g] { return status_refresh_settled(g); };
+    f.Timer7.idle = [&g] { return score_flash_idle(g); };
 }
 
 } // namespace verusora

@@ -44,10 +44,15 @@ void refresh_all(Game& g);
 
 // The refresh is a function of the state, the tables and the main window alone: when its last
 // run changed none of them and none has changed since, it is skipped.
+bool status_refresh_settled(const Game& g) {
+    const Game::RefreshStart& r = g.refresh_start;
+    return r.running == 0 && r.settled && same_start(g);
+}
+
 void status_refresh(Game& g) {
     Game::RefreshStart& r = g.refresh_start;
     if (r.running > 0) return refresh_all(g);
-    if (r.settled && same_start(g)) return;
+    if (status_refresh_settled(g)) return;
     r.state = g.state;
     r.form_changes = g.form.changes;
     r.tables_generation = g.tables.generation;

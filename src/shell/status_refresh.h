@@ -11,6 +11,8 @@
 namespace verusora {
 
 void status_refresh(Game& g);
+// True when a refresh now would be skipped: nothing it reads has changed since it settled.
+bool status_refresh_settled(const Game& g);
 
 // Parts of the refresh, in the order it runs them.
 void refresh_unlocks(Game& g); // extra map, card technique, town buttons, map flags

@@ -12,10 +12,25 @@ void TickSchedule::sync(int64_t now, bool stopped_all) {
     }
 }
 
-int64_t TickSchedule::next_wake() const {
+bool TickSchedule::dormant(const Entry& e) {
+    return e.model->idle && e.model->idle();
+}
+
+// The first tick on its phase that is not yet past its leeway at `now`.
+int64_t TickSchedule::on_phase(const Entry& e, int64_t now) {
+    const int64_t late = now - leeway(e) - e.due;
+    if (late <= 0) return e.due;
+    const int64_t interval = e.model->interval_ms;
+    return e.due + (late + interval - 1) / interval * interval;
+}
+
+int64_t TickSchedule::next_wake(int64_t now) const {
     int64_t next = -1;
-    for (const Entry& e : entries_)
-        if (e.due >= 0 && (next < 0 || e.due + leeway(e) < next)) next = e.due + leeway(e);
+    for (const Entry& e : entries_) {
+        if (e.due < 0 || dormant(e)) continue;
+        const int64_t latest = on_phase(e, now) + leeway(e);
+        if (next < 0 || latest < next) next = latest;
+    }
     return next;
 }
 
@@ -26,12 +41,12 @@ void TickSchedule::run_due(int64_t now, const std::function<void(Timer&)>& tick)
             if (e.due >= 0 && e.due - leeway(e) <= now && (!first || e.due < first->due))
                 first = &e;
         if (!first) return;
-        // Its next tick is out of this wake-up's reach, so it runs once here even when a
-        // handler's nested event loop wakes the clock again.
-        first->due += first->model->interval_ms;
-        if (first->due - leeway(*first) <= now) first->due = now + first->model->interval_ms;
+        // On to its first tick out of this wake-up's reach, so that it runs once here even when
+        // a handler's nested event loop wakes the clock again; missed ticks are not made up.
+        const int64_t interval = first->model->interval_ms;
+        first->due += ((now + leeway(*first) - first->due) / interval + 1) * interval;
         // A handler before it may have stopped it without a sync yet.
-        if (first->model->runs()) tick(*first->model);
+        if (first->model->runs() && !dormant(*first)) tick(*first->model);
     }
 }
 

@@ -22,6 +22,7 @@ struct Schedule : ::testing::Test {
     TickSchedule s;
     std::vector<Tick> ticks;
     int wakes = 0;
+    int64_t now_ = 0;
     std::function<void(Timer&)> also; // a handler's side effect
 
     Schedule() {
@@ -34,7 +35,12 @@ struct Schedule : ::testing::Test {
         }
         s.sync(0);
     }
+    void sync_at(int64_t now) {
+        now_ = now;
+        s.sync(now);
+    }
     void wake_at(int64_t now) {
+        now_ = now;
         ++wakes;
         s.run_due(now, [&](Timer& t) {
             ticks.push_back({t.name, now, wakes});
@@ -43,7 +49,8 @@ struct Schedule : ::testing::Test {
         s.sync(now);
     }
     void run_until(int64_t end) {
-        for (int64_t at = s.next_wake(); at >= 0 && at <= end; at = s.next_wake()) wake_at(at);
+        for (int64_t at = s.next_wake(now_); at >= 0 && at <= end; at = s.next_wake(now_))
+            wake_at(at);
     }
     std::vector<Tick> of(const std::string& name) const {
         std::vector<Tick> out;
@@ -70,11 +77,11 @@ TEST_F(Schedule, SlowTimersKeepTheirPaceOnTheWakeUpsOfTheFastOne) {
 TEST_F(Schedule, AStartBeginsAWholeIntervalLaterAndAStopEndsTheTicks) {
     run_until(500);
     blink.stop();
-    s.sync(500);
+    sync_at(500);
     run_until(1000);
     EXPECT_TRUE(of("blink").empty() || of("blink").back().at <= 500);
     blink.start();
-    s.sync(1000);
+    sync_at(1000);
     run_until(1300);
     ASSERT_FALSE(of("blink").empty());
     std::vector<Tick> after;
@@ -89,7 +96,7 @@ TEST_F(Schedule, MissedTicksAreNotMadeUp) {
     std::size_t before = ticks.size();
     wake_at(900);                         // the desktop was busy elsewhere
     EXPECT_EQ(ticks.size() - before, 3u); // one each
-    EXPECT_GT(s.next_wake(), 905);
+    EXPECT_GT(s.next_wake(now_), 905);
     run_until(1000);
     int since = 0;
     for (const Tick& t : of("fast")) since += t.at > 900;
@@ -107,11 +114,30 @@ TEST_F(Schedule, AHandlerStoppingATimerDueInTheSameWakeUpStopsItsTick) {
 
 TEST_F(Schedule, NothingRunningNeedsNoWakeUp) {
     for (Timer* t : {&fast, &blink, &readout}) t->stop();
-    s.sync(0);
-    EXPECT_EQ(s.next_wake(), -1);
+    sync_at(0);
+    EXPECT_EQ(s.next_wake(now_), -1);
     fast.start();
+    now_ = 40;
     s.sync(40, /*stopped_all=*/true);
-    EXPECT_EQ(s.next_wake(), -1);
+    EXPECT_EQ(s.next_wake(now_), -1);
+}
+
+TEST_F(Schedule, AnIdleTimerWakesNobodyAndTicksOnItsPhaseOnceItHasWork) {
+    bool asleep = true;
+    fast.idle = [&] { return asleep; };
+    run_until(3000);
+    EXPECT_TRUE(of("fast").empty());
+    EXPECT_NEAR(of("blink").size(), 40u, 1);
+    EXPECT_LE(wakes, 70); // the slow ones alone, not 300
+
+    asleep = false; // a handler gave it work
+    int64_t next = s.next_wake(now_);
+    EXPECT_GT(next, now_);
+    EXPECT_LE(next, now_ + 12);
+    run_until(3200);
+    std::vector<Tick> woke = of("fast");
+    ASSERT_GE(woke.size(), 15u);
+    for (const Tick& t : woke) EXPECT_EQ(t.at % 10, 2) << "off its phase at " << t.at;
 }
 
 } // namespace

@@ -156,6 +156,8 @@ struct Timer {
     bool enabled = true;
     uint64_t starts = 0;
     std::function<void()> on_timer;
+    // True when a tick now would change nothing, so a desktop need not wake up for it.
+    std::function<bool()> idle;
     uint64_t* window_changes = nullptr; // its window's change counter
 
     void start() {
