@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iconv.h>
-#include <stdexcept>
 #include <vector>
 
 namespace verusora {
@@ -17,7 +15,17 @@ bool is_lead(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
-// Decode and encode tables, built once from the system's iconv CP932 converter.
+struct Row {
+    uint16_t bytes; // below 256: a one-byte character
+    char32_t code_point;
+};
+
+// The canonical sequences of CP932, taken from iconv when the game was built.
+constexpr Row code_table[] = {
+#include "cp932_table.inc"
+};
+
+// Decode and encode tables, built once from the code table.
 struct Tables {
     std::array<char32_t, 256> single{};                                 // one-byte characters
     std::vector<char32_t> pair = std::vector<char32_t>(65536, no_char); // lead<<8|trail
@@ -25,65 +33,15 @@ struct Tables {
     std::vector<bool> encodable = std::vector<bool>(0x10000, false);
 
     Tables() {
-        iconv_t to_u = iconv_open("UTF-32LE", "CP932");
-        iconv_t to_s = iconv_open("CP932", "UTF-32LE");
-        if (to_u == reinterpret_cast<iconv_t>(-1) || to_s == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("CP932 converter is not available");
-        for (int b = 0; b < 256; ++b) {
-            single[b] = no_char;
-            if (is_lead(static_cast<unsigned char>(b))) continue;
-            char in[1] = {static_cast<char>(b)};
-            char32_t u = decode(to_u, in, 1);
-            if (u != no_char && encode_bytes(to_s, u) == std::string(in, 1)) {
-                single[b] = u;
-                set_encoding(u, static_cast<uint16_t>(b));
+        single.fill(no_char);
+        for (const Row& r : code_table) {
+            (r.bytes < 256 ? single[r.bytes] : pair[r.bytes]) = r.code_point;
+            // The first sequence of a character is the one it encodes to.
+            if (r.code_point < 0x10000 && !encodable[r.code_point]) {
+                encodable[r.code_point] = true;
+                encode[r.code_point] = r.bytes;
             }
         }
-        for (int lead = 0x81; lead <= 0xFC; ++lead) {
-            if (!is_lead(static_cast<unsigned char>(lead))) continue;
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
-                char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                char32_t u = decode(to_u, in, 2);
-                // Only canonical sequences decode to a character; duplicates stay as bytes.
-                if (u == no_char || encode_bytes(to_s, u) != std::string(in, 2)) continue;
-                uint16_t code = static_cast<uint16_t>(lead << 8 | trail);
-                pair[code] = u;
-                set_encoding(u, code);
-            }
-        }
-        iconv_close(to_u);
-        iconv_close(to_s);
-    }
-
-    void set_encoding(char32_t u, uint16_t code) {
-        if (u < 0x10000 && !encodable[u]) {
-            encodable[u] = true;
-            encode[u] = code;
-        }
-    }
-
-    static char32_t decode(iconv_t cd, char* in, size_t n) {
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char32_t out[2];
-        char* op = reinterpret_cast<char*>(out);
-        size_t ol = sizeof out;
-        size_t il = n;
-        if (iconv(cd, &in, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0 ||
-            ol != sizeof out - 4)
-            return no_char;
-        return out[0];
-    }
-
-    static std::string encode_bytes(iconv_t cd, char32_t u) {
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        char32_t in[1] = {u};
-        char* ip = reinterpret_cast<char*>(in);
-        size_t il = 4;
-        char out[8];
-        char* op = out;
-        size_t ol = sizeof out;
-        if (iconv(cd, &ip, &il, &op, &ol) == static_cast<size_t>(-1) || il != 0) return {};
-        return std::string(out, sizeof out - ol);
     }
 };
 
