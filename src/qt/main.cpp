@@ -19,15 +19,19 @@
 #include "state/file_error.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 int main(int argc, char** argv) {
     verusora::block_quit_signals();
     QApplication app(argc, argv);
+    // The system's font list takes long to read: it is read beside the rest of the start.
+    std::jthread fonts([] { QFontDatabase::families(); });
     const std::filesystem::path game_dir =
         verusora::game_folder_of(QCoreApplication::applicationDirPath().toStdString());
     verusora::set_up_application(game_dir);
@@ -61,6 +65,7 @@ int main(int argc, char** argv) {
     auto recording = verusora::start_recording(game, tap, QCoreApplication::arguments(),
                                                game.files().recordings(), game.files().save, seed);
 
+    fonts.join();
     verusora::GameView view(game, true);
     platform.attach(game, view);
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
