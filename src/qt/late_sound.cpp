@@ -1,21 +1,69 @@
 #include "qt/late_sound.h"
 
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+
+#include <cstdio>
 #include <thread>
 
 namespace verusora {
+namespace {
 
-LateSound::LateSound() {
-    std::thread([handover = handover_, self = this] {
-        bool open = SdlSound::open_device();
+// Beside the program in a build, in lib/verusora of an installed one.
+std::vector<std::filesystem::path> module_places() {
+    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
+    return {bin / sound_module_file, bin.parent_path() / "lib" / "verusora" / sound_module_file};
+}
+
+struct Module {
+    open_sound_device_fn open_device = nullptr;
+    close_sound_device_fn close_device = nullptr;
+    end_sound_thread_fn end_thread = nullptr;
+    make_sound_fn make = nullptr;
+};
+
+// Loaded for good: SDL's threads may run until the process ends.
+bool load(const std::vector<std::filesystem::path>& places, Module& m) {
+    std::string why = "not found";
+    for (const std::filesystem::path& p : places) {
+        void* h = dlopen(p.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        if (!h) {
+            if (std::filesystem::exists(p)) why = dlerror();
+            continue;
+        }
+        m.open_device =
+            reinterpret_cast<open_sound_device_fn>(dlsym(h, "verusora_open_sound_device"));
+        m.close_device =
+            reinterpret_cast<close_sound_device_fn>(dlsym(h, "verusora_close_sound_device"));
+        m.end_thread = reinterpret_cast<end_sound_thread_fn>(dlsym(h, "verusora_end_sound_thread"));
+        m.make = reinterpret_cast<make_sound_fn>(dlsym(h, "verusora_make_sound"));
+        if (m.open_device && m.close_device && m.end_thread && m.make) return true;
+        why = p.string() + " lacks an entry point";
+    }
+    std::fprintf(stderr, "verusora: no sound: %s (%s)\n", sound_module_file, why.c_str());
+    return false;
+}
+
+} // namespace
+
+LateSound::LateSound() : LateSound(module_places()) {}
+
+LateSound::LateSound(std::vector<std::filesystem::path> module_places) {
+    std::thread([handover = handover_, self = this, places = std::move(module_places)] {
+        Module m;
+        const bool loaded = load(places, m);
+        const bool open = loaded && m.open_device();
         {
             std::lock_guard lock(handover->m);
             if (!handover->abandoned)
                 QMetaObject::invokeMethod(
-                    self, [self, open] { self->opened(open); }, Qt::QueuedConnection);
+                    self, [self, m, open] { self->opened(m.make ? m.make(open) : nullptr); },
+                    Qt::QueuedConnection);
             else if (open)
-                SdlSound::close_device();
+                m.close_device();
         }
-        SdlSound::end_thread();
+        if (loaded) m.end_thread();
     }).detach(); // a program that ends meanwhile need not wait for the device
 }
 
@@ -24,9 +72,10 @@ LateSound::~LateSound() {
     handover_->abandoned = true;
 }
 
-void LateSound::opened(bool device_open) {
+void LateSound::opened(SoundPort* sound) {
     opening_ = false;
-    sound_ = std::make_unique<SdlSound>(device_open);
+    if (!sound) return; // silent: the asks keep being dropped
+    sound_.reset(sound);
     sound_->on_music_end = [this] {
         if (on_music_end) on_music_end();
     };
@@ -35,7 +84,6 @@ void LateSound::opened(bool device_open) {
     if (music_ && !music_->empty()) sound_->play_music(*music_);
     music_.reset();
 }
-
 void LateSound::set_volumes(int music, int effects) {
     volumes_ = {music, effects};
     if (sound_) sound_->set_volumes(music, effects);

@@ -1,8 +1,9 @@
 #pragma once
-// Sound whose device opens on a worker thread, off the way to the first frame. Until it is
-// open, sound effects are dropped and the music asked for is remembered, to start once it is.
+// Sound whose module loads and whose device opens on a worker thread, off the way to the first
+// frame. Until it is open, sound effects are dropped and the music asked for is remembered, to
+// start once it is. Without the module or a device the game is silent.
 
-#include "qt/sdl_sound.h"
+#include "qt/sound_port.h"
 
 #include <QObject>
 
@@ -11,12 +12,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace verusora {
 
 class LateSound : public QObject {
   public:
-    LateSound(); // starts opening
+    LateSound(); // starts loading the sound module and opening the device
+    // The module from the first of these files that loads.
+    explicit LateSound(std::vector<std::filesystem::path> module_places);
     ~LateSound() override;
     LateSound(const LateSound&) = delete;
     LateSound& operator=(const LateSound&) = delete;
@@ -32,7 +36,7 @@ class LateSound : public QObject {
     std::function<void()> on_music_end;
 
   private:
-    void opened(bool device_open);
+    void opened(SoundPort* sound); // null: no module
 
     // Shared with the worker: a view that is gone takes no device.
     struct Handover {
@@ -40,7 +44,7 @@ class LateSound : public QObject {
         bool abandoned = false;
     };
     std::shared_ptr<Handover> handover_ = std::make_shared<Handover>();
-    std::unique_ptr<SdlSound> sound_;
+    std::unique_ptr<SoundPort> sound_;
     bool opening_ = true;
     std::optional<std::filesystem::path> music_; // asked for while opening; empty: stopped
     std::optional<std::pair<int, int>> volumes_;

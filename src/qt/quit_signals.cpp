@@ -7,8 +7,6 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <SDL_hints.h>
-
 #include <csignal>
 #include <cstdio>
 #include <sys/signalfd.h>
@@ -27,7 +25,6 @@ sigset_t quit_set() {
 } // namespace
 
 void block_quit_signals() {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     sigset_t set = quit_set();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }

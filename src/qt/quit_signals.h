@@ -15,8 +15,9 @@ namespace verusora {
 struct Game;
 class GameView;
 
-// Blocks the three signals so that only the signalfd sees them, and tells SDL to install no
-// handlers of its own. Call first in main(), before any thread starts: threads inherit the mask.
+// Blocks the three signals so that only the signalfd sees them (the sound module tells SDL to
+// install no handlers of its own). Call first in main(), before any thread starts: threads
+// inherit the mask.
 void block_quit_signals();
 // Gives the three signals back their default (the process ends), for a game that stops before
 // it plays and has nothing to save.

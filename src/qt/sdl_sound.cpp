@@ -32,6 +32,7 @@ std::string find_soundfont() {
 } // namespace
 
 bool SdlSound::open_device() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // the game's own quit signals stay its own
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

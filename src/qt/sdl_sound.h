@@ -3,6 +3,8 @@
 // overlapping the other, and MIDI music through FluidSynth with the system's General MIDI
 // soundfont. Without an audio device or a soundfont it stays silent; file errors are silent.
 
+#include "qt/sound_port.h"
+
 #include <QObject>
 
 #include <atomic>
@@ -17,7 +19,7 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace verusora {
 
-class SdlSound : public QObject {
+class SdlSound : public QObject, public SoundPort {
   public:
     SdlSound();
     // `device_open`: what open_device() returned, perhaps on another thread.
@@ -36,17 +38,11 @@ class SdlSound : public QObject {
     bool audio_open() const { return open_; }
     bool music_possible() const { return open_ && !soundfont_.empty(); }
 
-    void play_wave(int channel, const std::filesystem::path& file);
-    void play_music(const std::filesystem::path& file);
-    void stop_music();
-
-    // The player's volumes, 0..100, for the music and for the effects' channels.
-    void set_volumes(int music, int effects);
-    // Holds the music where it is (the window lost focus) or lets it go on.
-    void set_music_paused(bool paused);
-
-    // Called on this object's thread when the current piece reached its end by itself.
-    std::function<void()> on_music_end;
+    void play_wave(int channel, const std::filesystem::path& file) override;
+    void play_music(const std::filesystem::path& file) override;
+    void stop_music() override;
+    void set_volumes(int music, int effects) override;
+    void set_music_paused(bool paused) override;
 
   private:
     static void music_finished(); // SDL's audio thread

@@ -145,14 +145,14 @@ TEST_F(MusicOnDisk, MusicAskedForWhileOpeningStartsOnceOpen) {
     if (!SdlSound().music_possible()) GTEST_SKIP() << "no General MIDI soundfont installed";
     int ends = 0, stopped_ends = 0;
     {
-        LateSound sound;
+        LateSound sound({std::filesystem::path(GAME_DIR) / sound_module_file});
         sound.on_music_end = [&] { ++ends; };
         sound.play_wave(0, dir / "missing.wav"); // dropped while opening
         sound.play_music(note);
         EXPECT_TRUE(QTest::qWaitFor([&] { return ends == 1; }, 5000));
     }
     {
-        LateSound sound;
+        LateSound sound({std::filesystem::path(GAME_DIR) / sound_module_file});
         sound.on_music_end = [&] { ++stopped_ends; };
         sound.play_music(note);
         sound.stop_music();
