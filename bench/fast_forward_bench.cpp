@@ -1,5 +1,6 @@
-// A battle round of six typed messages in the desktop window, as the player waits for it:
-// at its own pace and with fast-forward held at 10x. Real time, offscreen.
+// Typed messages in the desktop window, as the player waits for them: a battle round of six at
+// its own pace and with fast-forward held at 10x, and one message against the time the rules
+// give it. Real time, offscreen.
 
 #include "qt/app_setup.h"
 #include "qt/game_view.h"
@@ -9,6 +10,7 @@
 #include "shell/start_up.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -39,7 +41,27 @@ void battle_round(benchmark::State& st) {
         for (const char* m : round_messages) show_message(g, m);
 }
 
+// A 40-byte message at the fastest text speed: 21 typing steps of 10 ms and the 250 ms pause
+// after it, 460 ms by the rules. The counter is the time it took over that.
+void typed_message(benchmark::State& st) {
+    QtPlatform platform(false);
+    Game g(platform, GAME_DIR, 1);
+    GameView view(g, true);
+    platform.attach(g, view);
+    start_up(g);
+    view.sync();
+    g.state.message_delay_ms = 250;                                      // track bar at 0
+    const std::string text = "あいうえおかきくけこさしすせそたちつてと"; // 40 bytes in CP932
+    QElapsedTimer clock;
+    clock.start();
+    for (auto _ : st) show_message(g, text);
+    st.counters["vs_460ms"] =
+        clock.nsecsElapsed() / 1e6 / 460.0 / static_cast<double>(st.iterations());
+}
+
 } // namespace
+
+BENCHMARK(typed_message)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 BENCHMARK(battle_round)
     ->Arg(0)
