@@ -34,8 +34,8 @@ namespace {
 
 bool same_start(const Game& g) {
     const Game::RefreshStart& r = g.refresh_start;
-    return g.form.changes == r.form_changes && g.tables.generation == r.tables_generation &&
-           g.state == r.state;
+    return g.form.changes - g.form.blind_changes == r.form_changes &&
+           g.tables.generation == r.tables_generation && g.state == r.state;
 }
 
 void refresh_all(Game& g);
@@ -54,7 +54,7 @@ void status_refresh(Game& g) {
     if (r.running > 0) return refresh_all(g);
     if (status_refresh_settled(g)) return;
     r.state = g.state;
-    r.form_changes = g.form.changes;
+    r.form_changes = g.form.changes - g.form.blind_changes;
     r.tables_generation = g.tables.generation;
     r.settled = false; // stays so when a file error ends the refresh
     {

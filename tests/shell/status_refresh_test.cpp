@@ -207,6 +207,28 @@ TEST_F(Refresh, ChangesAfterASettledRefreshAreShown) {
     EXPECT_TRUE(f.w_name.caption.starts_with("ほし\r"));
 }
 
+// The blinking mark is the one control the refresh is blind to: its blinks leave a settled
+// refresh settled, and no refresh ever touches it.
+TEST_F(Refresh, TheMarksBlinkLeavesASettledRefreshSettled) {
+    status_refresh(g);
+    status_refresh(g);
+    ASSERT_TRUE(status_refresh_settled(g));
+    f.mark.set_visible(!f.mark.visible);
+    f.mark.move_to(5, 5);
+    EXPECT_TRUE(status_refresh_settled(g));
+    f.point_l.set_caption("x"); // any other control
+    EXPECT_FALSE(status_refresh_settled(g));
+
+    for (Control* c : f.controls)
+        if (c->refresh_blind) c->version = 0;
+    s.stars = 40, s.money = 9000, s.hero_level = 30; // a full refresh with much to show
+    status_refresh(g);
+    for (const Control* c : f.controls) {
+        if (!c->refresh_blind) continue;
+        EXPECT_EQ(c->version, 0u) << c->name << " was touched by the refresh";
+    }
+}
+
 // A class code past the class table (100..255 fit the saved byte) must not read past it.
 TEST_F(Refresh, ClassCodePastTheTableShowsAsNoClass) {
     for (int c : {100, 200, 255}) {

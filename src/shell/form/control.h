@@ -91,6 +91,10 @@ struct Control {
     uint64_t shown_order = 0;
     uint64_t* show_clock = nullptr;
     uint64_t* window_changes = nullptr; // its window's change counter
+    // The status refresh neither reads nor sets it, so its changes leave a settled refresh
+    // settled: the mark blinks without making the refresh run.
+    bool refresh_blind = false;
+    uint64_t* window_blind_changes = nullptr;
 
     // Events, bound by the subsystem that owns the control.
     std::function<void()> on_click, on_mouse_move, on_mouse_down, on_mouse_up, on_change;
@@ -98,6 +102,7 @@ struct Control {
     void touch() {
         ++version;
         if (window_changes) ++*window_changes;
+        if (refresh_blind && window_blind_changes) ++*window_blind_changes;
     }
     void set_visible(bool v);
     void show() { set_visible(true); }
@@ -204,6 +209,7 @@ struct Window {
     // Bumped by every change of the window, its controls or its timers: a view with nothing
     // new to show learns it from one comparison.
     uint64_t changes = 0;
+    uint64_t blind_changes = 0;          // the part of `changes` made by refresh-blind controls
     uint64_t show_clock = 0;             // counts the controls turning visible
     std::function<void()> on_mouse_move; // over the window's own background
 

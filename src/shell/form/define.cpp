@@ -24,6 +24,7 @@ Control& define_control(Window& w, Named named, Kind kind, Control* parent, int 
     c.transparent = kind == Kind::label;
     c.show_clock = &w.show_clock;
     c.window_changes = &w.changes;
+    c.window_blind_changes = &w.blind_changes;
     w.controls.push_back(&c);
     return c;
 }
