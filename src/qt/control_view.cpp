@@ -164,7 +164,11 @@ bool ControlView::mirror(bool force) {
     w_->setEnabled(c_.enabled);
     mirror_kind();
     bool shown = c_.visible && !seen_visible_;
-    if (c_.visible != seen_visible_ || w_->isHidden() == c_.visible) w_->setVisible(c_.visible);
+    // Parked wholly above or left of its panel it shows nothing: kept hidden there, the mark
+    // blinks at no cost to the desktop.
+    const bool parked = c_.left + c_.width <= 0 || c_.top + height <= 0;
+    const bool want = c_.visible && !parked;
+    if (w_->isHidden() == want) w_->setVisible(want);
     seen_visible_ = c_.visible;
     mirroring_ = false;
     return shown;
