@@ -27,16 +27,24 @@ const char* const round_messages[6] = {
     "リリア・シシのＨｐが8回復した。",
 };
 
+// The game started in its offscreen window, silent.
+struct Desktop {
+    QtPlatform platform{false};
+    Game g{platform, GAME_DIR, 1};
+    GameView view{g, true};
+    Desktop() {
+        platform.attach(g, view);
+        start_up(g);
+        view.sync();
+    }
+};
+
 void battle_round(benchmark::State& st) {
-    QtPlatform platform(false);
-    Game g(platform, GAME_DIR, 1);
-    GameView view(g, true);
-    platform.attach(g, view);
-    start_up(g);
-    view.sync();
+    Desktop d;
+    Game& g = d.g;
     g.state.message_delay_ms = 600; // the text speed a new game starts with
-    platform.fast().speed = 10;
-    platform.fast().held = st.range(0) != 0;
+    d.platform.fast().speed = 10;
+    d.platform.fast().held = st.range(0) != 0;
     for (auto _ : st)
         for (const char* m : round_messages) show_message(g, m);
 }
@@ -44,12 +52,8 @@ void battle_round(benchmark::State& st) {
 // A 40-byte message at the fastest text speed: 21 typing steps of 10 ms and the 250 ms pause
 // after it, 460 ms by the rules. The counter is the time it took over that.
 void typed_message(benchmark::State& st) {
-    QtPlatform platform(false);
-    Game g(platform, GAME_DIR, 1);
-    GameView view(g, true);
-    platform.attach(g, view);
-    start_up(g);
-    view.sync();
+    Desktop d;
+    Game& g = d.g;
     g.state.message_delay_ms = 250;                                      // track bar at 0
     const std::string text = "あいうえおかきくけこさしすせそたちつてと"; // 40 bytes in CP932
     QElapsedTimer clock;
