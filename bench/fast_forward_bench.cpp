@@ -59,8 +59,8 @@ void typed_message(benchmark::State& st) {
     QElapsedTimer clock;
     clock.start();
     for (auto _ : st) show_message(g, text);
-    st.counters["vs_460ms"] =
-        clock.nsecsElapsed() / 1e6 / 460.0 / static_cast<double>(st.iterations());
+    st.counters["vs_460ms"] = static_cast<double>(clock.nsecsElapsed()) / 1e6 / 460.0 /
+                              static_cast<double>(st.iterations());
 }
 
 } // namespace
