@@ -84,6 +84,7 @@ void LateSound::opened(SoundPort* sound) {
     if (music_ && !music_->empty()) sound_->play_music(*music_);
     music_.reset();
 }
+
 void LateSound::set_volumes(int music, int effects) {
     volumes_ = {music, effects};
     if (sound_) sound_->set_volumes(music, effects);

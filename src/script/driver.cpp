@@ -6,6 +6,7 @@
 #include "state/random.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace verusora::script {
 
@@ -118,10 +119,16 @@ int Driver::run(std::string_view script) {
 }
 
 int Driver::run(std::istream& script) {
+    // A pipe cannot be read twice: its text is held. A file is read as the script runs.
+    if (!(script.seekg(0, std::ios::end) && script.seekg(0))) {
+        script.clear();
+        std::ostringstream text;
+        text << script.rdbuf();
+        return run(text.view());
+    }
     return run_passes([&](const auto& each) {
         script.clear();
         script.seekg(0);
-        if (!script) throw script_error(0, "the script cannot be read twice");
         parse_steps(script, *game_, each);
     });
 }

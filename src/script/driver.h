@@ -62,8 +62,8 @@ class Driver {
     // Parses the whole script, then runs it. Returns the exit status: 0 all held, 1 a line
     // failed, 2 the script does not parse.
     int run(std::string_view script);
-    // The same from a stream it reads twice (it must seek), so that a long script is never
-    // held whole.
+    // The same from a stream: one that can seek is read twice, so that a long script is never
+    // held whole; another (a pipe) is held.
     int run(std::istream& script);
     // Reads and runs one line at a time, each as soon as it is read; after each line prints
     // `ok`, its `fail:` line or `error: line N: ...` and goes on. The status at the end of the

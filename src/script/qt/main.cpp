@@ -65,15 +65,6 @@ std::filesystem::path own_folder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-// A file is read as the script runs; a pipe, which cannot be read twice, is held.
-int run_script(verusora::script::Driver& driver, std::istream& in) {
-    if (in.seekg(0, std::ios::end) && in.seekg(0)) return driver.run(in);
-    in.clear();
-    std::stringstream text;
-    text << in.rdbuf();
-    return driver.run(text);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -145,8 +136,8 @@ int main(int argc, char** argv) {
     }
     Driver driver(std::move(options), std::cout, std::cerr);
     if (interactive) return driver.run_interactive(std::cin);
-    if (script_file.empty()) return run_script(driver, std::cin);
+    if (script_file.empty()) return driver.run(std::cin);
     std::ifstream in(script_file, std::ios::binary);
     if (!in) return usage("cannot read " + script_file);
-    return run_script(driver, in);
+    return driver.run(in);
 }
