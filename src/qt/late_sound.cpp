@@ -10,10 +10,13 @@
 namespace verusora {
 namespace {
 
-// Beside the program in a build, in lib/verusora of an installed one.
+// Beside the program in a build, in lib/verusora of an installed one, in lib/games/verusora
+// of a distribution package's games layout.
 std::vector<std::filesystem::path> module_places() {
     const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
-    return {bin / sound_module_file, bin.parent_path() / "lib" / "verusora" / sound_module_file};
+    const std::filesystem::path lib = bin.parent_path() / "lib";
+    return {bin / sound_module_file, lib / "verusora" / sound_module_file,
+            lib / "games" / "verusora" / sound_module_file};
 }
 
 struct Module {

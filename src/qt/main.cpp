@@ -1,11 +1,12 @@
 // The game: the two windows of the model on the desktop, started and run until closed.
 //
-//   verusora [--portable] [--record FILE | --no-record]
+//   verusora [--portable] [--record FILE | --no-record]   (--help: qt/command_line.cpp)
 //
 // The player's save and score report live in the user's data folder, or with --portable (or
 // a file named `portable` in the game folder) in the game folder itself.
 
 #include "qt/app_setup.h"
+#include "qt/command_line.h"
 #include "qt/desktop.h"
 #include "qt/first_frame.h"
 #include "qt/game_view.h"
@@ -28,6 +29,8 @@
 #include <thread>
 
 int main(int argc, char** argv) {
+    // Before QApplication, which would want a display.
+    if (auto status = verusora::answer_text_options(argc, argv, stdout)) return *status;
     verusora::block_quit_signals();
     QApplication app(argc, argv);
     // The system's font list takes long to read: it is read beside the rest of the start.

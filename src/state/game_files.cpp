@@ -24,8 +24,11 @@ fs::path GameFiles::shipped_save() const {
 fs::path game_folder_of(const fs::path& exe_dir) {
     std::error_code ec;
     if (fs::is_directory(exe_dir / "dat", ec)) return exe_dir;
-    fs::path installed = exe_dir.parent_path() / "share" / "verusora";
-    if (fs::is_directory(installed / "dat", ec)) return installed;
+    // An installed game: prefix/bin with prefix/share/verusora, or the games layout of a
+    // distribution package, prefix/games with prefix/share/games/verusora.
+    const fs::path share = exe_dir.parent_path() / "share";
+    for (const fs::path& installed : {share / "verusora", share / "games" / "verusora"})
+        if (fs::is_directory(installed / "dat", ec)) return installed;
     return exe_dir;
 }
 

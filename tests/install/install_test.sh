@@ -6,7 +6,7 @@
 set -euo pipefail
 build=$1
 work=$2
-prefix=$work/prefix
+prefix="$work/my prefix"
 fail() { echo "install test: $*" >&2; exit 1; }
 
 [ -d "$prefix" ] && chmod -R u+w "$prefix"
@@ -22,7 +22,20 @@ for f in bin/verusora bin/verusora-script lib/verusora/libverusora_sound.so shar
 done
 cmp -s "$prefix/share/verusora/dat/10.wav" "$build/new_game/10.wav" \
   || fail "the installed dat/10.wav is not the new-game record"
-desktop-file-validate "$prefix/share/applications/verusora.desktop" || fail "desktop entry"
+desktop=$prefix/share/applications/verusora.desktop
+desktop-file-validate "$desktop" || fail "desktop entry"
+# Exec names the installed program itself, quoted for the space, so the menu starts it
+# whatever PATH is; the program answers --version without a display.
+exec_line=$(grep '^Exec=' "$desktop")
+[ "$exec_line" = "Exec=\"$prefix/bin/verusora\"" ] || fail "desktop entry: $exec_line"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM PATH=/usr/bin:/bin \
+  "$prefix/bin/verusora" --version) || fail "the installed game's --version"
+[[ "$version" =~ ^verusora\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version says $version"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/verusora" --help \
+  | grep -q -e '--portable' || fail "the installed game's --help"
+for page in verusora verusora-script; do
+  zcat "$prefix/share/man/man6/$page.6.gz" | grep -q "^\.TH \"\?${page^^}" || fail "manual page $page(6)"
+done
 
 chmod -R a-w "$prefix"
 fingerprint() { (cd "$prefix" && find . -printf '%p %s %T@\n' | sort); }

@@ -51,9 +51,13 @@ TEST(GameFiles, GameFolderBesideTheProgramElseTheInstalledShare) {
     fs::create_directories(dir.path() / "build" / "dat");
     fs::create_directories(dir.path() / "prefix" / "bin");
     fs::create_directories(dir.path() / "prefix" / "share" / "verusora" / "dat");
+    fs::create_directories(dir.path() / "usr" / "games");
+    fs::create_directories(dir.path() / "usr" / "share" / "games" / "verusora" / "dat");
     EXPECT_EQ(game_folder_of(dir.path() / "build"), dir.path() / "build");
     EXPECT_EQ(game_folder_of(dir.path() / "prefix" / "bin"),
               dir.path() / "prefix" / "share" / "verusora");
+    EXPECT_EQ(game_folder_of(dir.path() / "usr" / "games"),
+              dir.path() / "usr" / "share" / "games" / "verusora");
     EXPECT_EQ(game_folder_of(dir.path() / "nowhere"), dir.path() / "nowhere");
 }
 

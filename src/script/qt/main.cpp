@@ -17,10 +17,10 @@
 namespace {
 
 constexpr const char* help_text =
-    R"(usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] [SCRIPT]
-       verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] --interactive
-       verusora-script [--game-dir DIR] [--data-dir DIR] --soak N [--seed S] [--record FILE]
-       verusora-script [--game-dir DIR] --replay RECORDING
+    R"(Usage: verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] [SCRIPT]
+  or:  verusora-script [--game-dir DIR] [--data-dir DIR] [--shots DIR] [--fast] --interactive
+  or:  verusora-script [--game-dir DIR] [--data-dir DIR] --soak N [--seed S] [--record FILE]
+  or:  verusora-script [--game-dir DIR] --replay RECORDING
 
   SCRIPT          a scenario script; standard input when absent
   --game-dir DIR  the game folder (dat/ and cg/); default: the folder of this program
@@ -41,9 +41,11 @@ constexpr const char* help_text =
                   `soak: N actions in T s, R actions/s`; exit status 1 at the first failure.
   --seed S        the soak's seed (default 1): the same seed plays the same game
   --record FILE   the soak writes every line it plays to FILE, a script that replays it
-  --replay RECORDING  plays a recorded game back on a scratch copy of the game folder
+  --replay RECORDING
+                  plays a recorded game back on a scratch copy of the game folder
                   with the recorded save, refusing data that differ, and compares its end
                   with the recorded state
+  --version       the version
   --help, -h      this text
 
 Besides the commands of the script language, a recorded game uses:
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
             };
             if (a == "--help" || a == "-h") {
                 std::cout << help_text;
+                return 0;
+            } else if (a == "--version") {
+                std::cout << "verusora-script " VERUSORA_VERSION "\n";
                 return 0;
             } else if (a == "--fast") {
                 options.fast_speed = verusora::fast_speed_max;
