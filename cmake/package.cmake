@@ -7,15 +7,16 @@ set(CPACK_PACKAGE_NAME verusora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "Verusora developers <verusora@users.noreply.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Japanese role-playing game of dungeons, battles and figures")
+# The summary above is the synopsis line; CPack indents these lines and turns the empty one
+# into the paragraph mark.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Japanese role-playing game of dungeons, battles and figures
- A single-player role-playing game in one window: the hero walks dungeons
- kilometre by kilometre, wins turn-based battles with attacks, magic and
- special techniques, and comes back to a town of shops and a home full of
- collected figures. All of the game's text is in Japanese.
- .
- The package also holds verusora-script, which plays scenario scripts and
- recorded games without a window.")
+    "A single-player role-playing game in one window: the hero walks dungeons
+kilometre by kilometre, wins turn-based battles with attacks, magic and
+special techniques, and comes back to a town of shops and a home full of
+collected figures. All of the game's text is in Japanese.
+
+The package also holds verusora-script, which plays scenario scripts and
+recorded games without a window.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
