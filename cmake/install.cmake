@@ -28,7 +28,6 @@ install(FILES ${man_pages} DESTINATION share/man/man6)
 # The desktop entry names the program by its absolute path, known only once the prefix is:
 # a menu entry must start the game whatever PATH the desktop session has.
 install(CODE "set(verusora_desktop_in \"${CMAKE_SOURCE_DIR}/assets/desktop/verusora.desktop.in\")
-  set(verusora_desktop_work \"${CMAKE_BINARY_DIR}/desktop_entry\")
   set(verusora_desktop_bin \"${install_bin}\")")
 install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/install_desktop_entry.cmake)
 

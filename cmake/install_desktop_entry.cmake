@@ -13,6 +13,9 @@ if(NOT exec MATCHES "^[A-Za-z0-9/._+-]+$")
   string(REPLACE "\\" "\\\\" exec "${exec}")
 endif()
 string(REPLACE "%" "%%" desktop_exec "${exec}")
-configure_file(${verusora_desktop_in} ${verusora_desktop_work}/verusora.desktop @ONLY)
-file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/applications"
-     TYPE FILE FILES ${verusora_desktop_work}/verusora.desktop)
+# Written straight into place: a copy in the build folder would belong to whoever installed
+# last (root after a sudo install) and stop the next install.
+set(entry "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/share/applications/verusora.desktop")
+message(STATUS "Installing: ${entry}")
+configure_file(${verusora_desktop_in} ${entry} @ONLY)
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
