@@ -1,8 +1,8 @@
 // The refresh's texts: pet, enemy panels, hero, technique panel and class labels.
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/score_report.h"
 

@@ -1,8 +1,8 @@
 // The refresh's technique level-ups, evolutions, emblems and prize items.
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 
 namespace verusora {
 namespace {

@@ -1,8 +1,8 @@
 // The refresh's standing checks on stars, level and map flags.
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 
 namespace verusora {

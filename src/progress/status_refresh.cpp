@@ -1,4 +1,4 @@
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 
 #include "shell/score.h"
 #include "state/ids.h"
@@ -65,6 +65,11 @@ void status_refresh(Game& g) {
         refresh_all(g);
     }
     r.settled = same_start(g);
+}
+
+void bind_status_refresh(Game& g) {
+    g.form.Timer2.on_timer = [&g] { status_refresh(g); };
+    g.form.Timer2.idle = [&g] { return status_refresh_settled(g); };
 }
 
 namespace {

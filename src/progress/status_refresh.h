@@ -11,6 +11,8 @@
 namespace verusora {
 
 void status_refresh(Game& g);
+// Binds the refresh to its 10 ms timer, Timer2, which sleeps while the refresh is settled.
+void bind_status_refresh(Game& g);
 // True when a refresh now would be skipped: nothing it reads has changed since it settled.
 bool status_refresh_settled(const Game& g);
 

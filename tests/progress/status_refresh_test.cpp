@@ -1,6 +1,6 @@
 #include "test_platform.h"
 
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 #include "state/load.h"
 
 #include <gtest/gtest.h>
