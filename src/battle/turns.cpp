@@ -6,6 +6,7 @@
 #include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/sound.h"
+#include "shell/status_panels.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 #include "text/cp932.h"
