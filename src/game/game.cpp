@@ -1,4 +1,4 @@
-#include "shell/game.h"
+#include "game/game.h"
 
 #include "battle/bind_battle.h"
 #include "progress/status_refresh.h"
@@ -12,17 +12,16 @@
 
 namespace verusora {
 
-Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
-    : platform(platform), game_dir(std::move(game_dir)), random(seed) {
-    bind_shell_handlers(*this);
-    bind_status_refresh(*this);
-    bind_title_handlers(*this);
-    bind_world_handlers(*this);
-    bind_dungeon_handlers(*this);
-    bind_battle_handlers(*this);
-    bind_shop_handlers(*this);
-    bind_home_handlers(*this);
-    bind_item_shop_handlers(*this);
+void bind_game(Game& g) {
+    bind_shell_handlers(g);
+    bind_status_refresh(g);
+    bind_title_handlers(g);
+    bind_world_handlers(g);
+    bind_dungeon_handlers(g);
+    bind_battle_handlers(g);
+    bind_shop_handlers(g);
+    bind_home_handlers(g);
+    bind_item_shop_handlers(g);
 }
 
 } // namespace verusora
