@@ -7,21 +7,10 @@
 
 namespace verusora {
 
-void refresh_unlocks(Game& g) {
-    GameState& s = g.state;
-    MainForm& f = g.form;
-    if (s.stars >= 9999 && s.hero_level >= 999 && s.map_unlocked[22] != 1) {
-        s.map_unlocked[22] = 1;
-        show_message(g, "それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！");
-        add_score(g, 3000, "ExtraMAP!!");
-    }
-    if (s.stars >= 600 && s.technique_level(technique::card) == 0) {
-        s.technique_level(technique::card) = 1;
-        show_message(g, "【カード化】の技を修得した！");
-        add_score(g, 1000, "");
-    }
+namespace {
 
-    // Town buttons: only ever made visible.
+// The town's buttons by stars and level: only ever made visible.
+void open_town_buttons(const GameState& s, MainForm& f) {
     if (s.stars >= 70) f.yado_b.show();
     if (s.stars >= 100) f.map_spacial.show(), f.map8.show();
     if (s.stars >= 155) f.dougu_b.show(), f.dougu_bl.show();
@@ -38,6 +27,25 @@ void refresh_unlocks(Game& g) {
     if (s.stars >= 12) f.toy_b.show();
     if (s.stars >= 6) f.ken_b.show();
     if (s.stars >= 2) f.card_b.show();
+}
+
+} // namespace
+
+void refresh_unlocks(Game& g) {
+    GameState& s = g.state;
+    MainForm& f = g.form;
+    if (s.stars >= 9999 && s.hero_level >= 999 && s.map_unlocked[22] != 1) {
+        s.map_unlocked[22] = 1;
+        show_message(g, "それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！");
+        add_score(g, 3000, "ExtraMAP!!");
+    }
+    if (s.stars >= 600 && s.technique_level(technique::card) == 0) {
+        s.technique_level(technique::card) = 1;
+        show_message(g, "【カード化】の技を修得した！");
+        add_score(g, 1000, "");
+    }
+
+    open_town_buttons(s, f);
 
     // Derived map flags, before the map buttons read them.
     if (s.hero_level >= 101 && s.map_unlocked[4] == 1) s.map_unlocked[10] = 1;
