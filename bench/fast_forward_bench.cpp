@@ -2,6 +2,7 @@
 // its own pace and with fast-forward held at 10x, and one message against the time the rules
 // give it. Real time, offscreen.
 
+#include "game/game.h"
 #include "qt/app_setup.h"
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
@@ -33,6 +34,7 @@ struct Desktop {
     Game g{platform, GAME_DIR, 1};
     GameView view{g, true};
     Desktop() {
+        bind_game(g);
         platform.attach(g, view);
         start_up(g);
         view.sync();

@@ -3,8 +3,8 @@
 
 #include "test_platform.h"
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
-#include "shell/status_refresh.h"
 #include "state/load.h"
 #include "title/story.h"
 

@@ -4,8 +4,8 @@
 #include "battle/damage.h"
 #include "battle/hero_status.h"
 #include "battle/turns.h"
+#include "progress/status_refresh.h"
 #include "shell/message.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

@@ -5,8 +5,8 @@
 
 #include "battle/battle_effects.h"
 #include "battle/damage.h"
+#include "progress/status_refresh.h"
 #include "shell/message.h"
-#include "shell/status_refresh.h"
 #include "state/numbers.h"
 
 #include <string>

@@ -4,9 +4,9 @@
 #include "battle/battle_end.h"
 #include "battle/turns.h"
 #include "dungeon/leave_dungeon.h"
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

@@ -5,8 +5,8 @@
 
 #include "battle/battle_effects.h"
 #include "battle/magic.h"
+#include "progress/status_refresh.h"
 #include "shell/message.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

@@ -6,8 +6,8 @@
 #include "battle/affinity.h"
 #include "battle/battle_effects.h"
 #include "battle/damage.h"
+#include "progress/status_refresh.h"
 #include "shell/message.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

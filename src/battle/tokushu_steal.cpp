@@ -2,8 +2,8 @@
 
 #include "battle/tokushu.h"
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
-#include "shell/status_refresh.h"
 #include "state/numbers.h"
 
 #include <algorithm>

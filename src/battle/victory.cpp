@@ -2,10 +2,10 @@
 
 #include "battle/battle_effects.h"
 #include "battle/turns.h"
+#include "progress/status_refresh.h"
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

@@ -1,6 +1,7 @@
-#include "shell/game.h"
+#include "game/game.h"
 
 #include "battle/bind_battle.h"
+#include "progress/status_refresh.h"
 #include "shell/shell_handlers.h"
 #include "title/title_screen.h"
 #include "town/bind_home.h"
@@ -11,16 +12,16 @@
 
 namespace verusora {
 
-Game::Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed)
-    : platform(platform), game_dir(std::move(game_dir)), random(seed) {
-    bind_shell_handlers(*this);
-    bind_title_handlers(*this);
-    bind_world_handlers(*this);
-    bind_dungeon_handlers(*this);
-    bind_battle_handlers(*this);
-    bind_shop_handlers(*this);
-    bind_home_handlers(*this);
-    bind_item_shop_handlers(*this);
+void bind_game(Game& g) {
+    bind_shell_handlers(g);
+    bind_status_refresh(g);
+    bind_title_handlers(g);
+    bind_world_handlers(g);
+    bind_dungeon_handlers(g);
+    bind_battle_handlers(g);
+    bind_shop_handlers(g);
+    bind_home_handlers(g);
+    bind_item_shop_handlers(g);
 }
 
 } // namespace verusora

@@ -5,6 +5,7 @@
 // The player's save and score report live in the user's data folder, or with --portable (or
 // a file named `portable` in the game folder) in the game folder itself.
 
+#include "game/game.h"
 #include "qt/app_setup.h"
 #include "qt/command_line.h"
 #include "qt/desktop.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     verusora::QtPlatform platform(true);
     verusora::script::PlatformTap tap(platform);
     verusora::Game game(tap, game_dir, seed);
+    verusora::bind_game(game);
     game.data_dir = verusora::choose_data_dir(game_dir, portable);
     try {
         if (!game.data_dir.empty()) verusora::seed_save(game.files());

@@ -1,5 +1,6 @@
 #include "script/driver.h"
 
+#include "game/game.h"
 #include "script/script.h"
 #include "shell/start_up.h"
 #include "state/game_files.h"
@@ -14,6 +15,7 @@ Driver::Driver(Options options, std::ostream& out, std::ostream& log)
     : options_(std::move(options)), out_(out), log_(log), platform_(out),
       game_(std::make_unique<Game>(platform_, options_.game_dir, 1)),
       timers_(std::make_unique<TimerClock>(*game_, platform_)) {
+    bind_game(*game_);
     platform_.before_sleep = [this] { timers_->notice_starts(); };
     if (options_.fast_speed > 0) platform_.fast = {options_.fast_speed, false, true};
     game_->data_dir = options_.data_dir;
@@ -188,6 +190,7 @@ int Driver::run_interactive(std::istream& in) {
 void Driver::restart(uint64_t seed) {
     timers_.reset();
     game_ = std::make_unique<Game>(platform_, options_.game_dir, seed);
+    bind_game(*game_);
     timers_ = std::make_unique<TimerClock>(*game_, platform_);
     forced_.clear();
     started_ = false;

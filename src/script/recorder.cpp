@@ -43,9 +43,10 @@ bool in_story_window(const Game& g, const ServedInput& s) {
 
 // How often the pattern of `period` ticks at `from` repeats in a row.
 std::size_t repeats(const std::vector<uint16_t>& t, std::size_t from, std::size_t period) {
+    auto at = [&t](std::size_t i) { return t.begin() + static_cast<std::ptrdiff_t>(i); };
     std::size_t r = 1;
     while (from + (r + 1) * period <= t.size() &&
-           std::equal(t.begin() + from, t.begin() + from + period, t.begin() + from + r * period))
+           std::equal(at(from), at(from + period), at(from + r * period)))
         ++r;
     return r;
 }

@@ -85,7 +85,13 @@ std::string dump_difference(const std::string& recorded, const std::string& repl
         if (!more_a && !more_b) return {};
         if (!more_a) la = "(nothing)";
         if (!more_b) lb = "(nothing)";
-        if (la != lb || !more_a || !more_b) return "recorded: " + la + " / replayed: " + lb;
+        if (la != lb || !more_a || !more_b) {
+            std::string difference = "recorded: ";
+            difference += la;
+            difference += " / replayed: ";
+            difference += lb;
+            return difference;
+        }
     }
 }
 

@@ -52,50 +52,75 @@ void take_shot(Driver& d, const std::string& name) {
     if (!o.shot_hook(d.game(), file)) throw line_failure("shot: could not write " + file.string());
 }
 
+Step set_field(Args& args, Game& g, std::string_view) {
+    FieldTarget f = parse_field(args);
+    FieldValue v = parse_value(args, g, f);
+    Step s;
+    s.run = [f, v](Driver& d) { store(f.at(d.game()), v); };
+    return s;
+}
+
+Step queue_draws(Args& args, Game&, std::string_view) {
+    std::vector<int32_t> values;
+    while (args.more())
+        values.push_back(static_cast<int32_t>(args.integer(
+            "value", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+    if (values.empty()) throw syntax_error("rand: no values");
+    Step s;
+    s.when = When::while_open;
+    s.run = [values](Driver& d) { d.force_random(values); };
+    return s;
+}
+
+Step write_file(Args& args, Game&, std::string_view) {
+    std::filesystem::path file = relative_file(args);
+    std::string bytes = file_bytes(args.text("TEXT"));
+    Step s;
+    s.when = When::while_open;
+    s.run = [file, bytes](Driver& d) { write_game_file(d, file, bytes); };
+    return s;
+}
+
+Step shot_window(Args& args, Game&, std::string_view) {
+    std::string name = args.text("NAME");
+    if (name.empty() || name.find('/') != std::string::npos)
+        throw syntax_error("shot: NAME must be a plain file name");
+    Step s;
+    s.run = [name](Driver& d) { take_shot(d, name); };
+    return s;
+}
+
+Step list_actions(Args&, Game&, std::string_view) {
+    Step s;
+    s.when = When::checking;
+    s.run = [](Driver& d) {
+        for (const Action& a : available_actions(d.game()))
+            d.out() << "action: " << a.listing() << '\n';
+        d.out() << std::flush;
+    };
+    return s;
+}
+
+Step dump_state(Args&, Game&, std::string_view) {
+    Step s;
+    s.when = When::checking;
+    s.run = [](Driver& d) { dump(d.game(), d.log()); };
+    return s;
+}
+
+constexpr Command commands[] = {
+    {"set", "FIELD VALUE | slot K FIELD VALUE", set_field},
+    {"rand", "V1 V2 ...", queue_draws},
+    {"write", "FILE TEXT", write_file},
+    {"shot", "NAME", shot_window},
+    {"actions", "", list_actions},
+    {"dump", "", dump_state},
+};
+
 } // namespace
 
-Step parse_state_command(Args& args, Game& g, bool& known) {
-    const std::string& verb = args.verb();
-    Step s;
-    if (verb == "set") {
-        FieldTarget f = parse_field(args);
-        FieldValue v = parse_value(args, g, f);
-        s.run = [f, v](Driver& d) { store(f.at(d.game()), v); };
-    } else if (verb == "rand") {
-        std::vector<int32_t> values;
-        while (args.more())
-            values.push_back(
-                static_cast<int32_t>(args.integer("value", std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max())));
-        if (values.empty()) throw syntax_error("rand: no values");
-        s.when = When::while_open;
-        s.run = [values](Driver& d) { d.force_random(values); };
-    } else if (verb == "write") {
-        std::filesystem::path file = relative_file(args);
-        std::string bytes = file_bytes(args.text("TEXT"));
-        s.when = When::while_open;
-        s.run = [file, bytes](Driver& d) { write_game_file(d, file, bytes); };
-    } else if (verb == "shot") {
-        std::string name = args.text("NAME");
-        if (name.empty() || name.find('/') != std::string::npos)
-            throw syntax_error("shot: NAME must be a plain file name");
-        s.run = [name](Driver& d) { take_shot(d, name); };
-    } else if (verb == "actions") {
-        s.when = When::checking;
-        s.run = [](Driver& d) {
-            for (const Action& a : available_actions(d.game()))
-                d.out() << "action: " << a.listing() << '\n';
-            d.out() << std::flush;
-        };
-    } else if (verb == "dump") {
-        s.when = When::checking;
-        s.run = [](Driver& d) { dump(d.game(), d.log()); };
-    } else {
-        known = false;
-        return s;
-    }
-    args.end();
-    return s;
+std::span<const Command> state_commands() {
+    return commands;
 }
 
 } // namespace verusora::script

@@ -85,6 +85,53 @@ void fill_rect(Picture& p, Rect r, uint32_t color) {
     for (int y = t; y < b; ++y) std::fill_n(pixels + y * width + l, rr - l, color);
 }
 
+namespace {
+
+// Which source column each destination column x0.. of a stretched copy reads, and how a row
+// may be copied: only the columns c0..c1 read inside the source.
+struct Columns {
+    std::vector<int> source;
+    int c0 = 0, c1 = 0;
+    bool straight = true; // they read one run of the source, one to one
+    bool inside = true;   // every one of them reads inside
+};
+
+Columns map_columns(Rect from, Rect to, int x0, int x1, int src_w) {
+    const int fw = from.right - from.left, tw = to.right - to.left;
+    Columns m;
+    m.source.resize(std::max(x1 - x0, 0));
+    for (int x = x0; x < x1; ++x)
+        m.source[x - x0] = from.left + static_cast<int>((int64_t{x - to.left} * fw) / tw);
+    const std::vector<int>& sx = m.source;
+    int c0 = 0, c1 = x1 - x0;
+    while (c0 < c1 && (sx[c0] < 0 || sx[c0] >= src_w)) ++c0;
+    while (c1 > c0 && (sx[c1 - 1] < 0 || sx[c1 - 1] >= src_w)) --c1;
+    for (int c = c0; c < c1; ++c) {
+        m.straight = m.straight && sx[c] == sx[c0] + (c - c0);
+        m.inside = m.inside && sx[c] >= 0 && sx[c] < src_w;
+    }
+    m.c0 = c0;
+    m.c1 = c1;
+    return m;
+}
+
+// One row; with no scaling, one straight copy. Locals only: a pixel store may not re-read a
+// column or a width.
+void copy_row(const uint32_t* row, uint32_t* out, const Columns& m, int src_w) {
+    const int* cols = m.source.data();
+    const int c0 = m.c0, c1 = m.c1;
+    if (m.straight) {
+        std::copy_n(row + cols[c0], c1 - c0, out + c0);
+    } else if (m.inside) {
+        for (int c = c0; c < c1; ++c) out[c] = row[cols[c]];
+    } else {
+        for (int c = c0; c < c1; ++c)
+            if (cols[c] >= 0 && cols[c] < src_w) out[c] = row[cols[c]];
+    }
+}
+
+} // namespace
+
 void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
     int fw = from.right - from.left, fh = from.bottom - from.top;
     int tw = to.right - to.left, th = to.bottom - to.top;
@@ -97,22 +144,12 @@ void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
         x1 = std::min(std::max(to.left, to.right), dst.width);
     int y0 = std::max(std::min(to.top, to.bottom), 0),
         y1 = std::min(std::max(to.top, to.bottom), dst.height);
-    std::vector<int> sx(std::max(x1 - x0, 0));
-    for (int x = x0; x < x1; ++x)
-        sx[x - x0] = from.left + static_cast<int>((int64_t{x - to.left} * fw) / tw);
     // Locals only inside the loops: a pixel store may not re-read a width.
     const int src_w = src.width, src_h = src.height;
     const std::size_t dst_w = static_cast<std::size_t>(dst.width);
-    // The columns that read inside the source; with no scaling, one straight copy a row.
-    int c0 = 0, c1 = x1 - x0;
-    while (c0 < c1 && (sx[c0] < 0 || sx[c0] >= src_w)) ++c0;
-    while (c1 > c0 && (sx[c1 - 1] < 0 || sx[c1 - 1] >= src_w)) --c1;
-    bool straight = true, inside = true;
-    for (int c = c0; c < c1; ++c) {
-        straight = straight && sx[c] == sx[c0] + (c - c0);
-        inside = inside && sx[c] >= 0 && sx[c] < src_w;
-    }
-    const int* cols = sx.data();
+    const Columns columns = map_columns(from, to, x0, x1, src_w);
+    const int c0 = columns.c0, c1 = columns.c1;
+    if (c0 >= c1) return; // no column of the target reads inside the source
     const uint32_t* src_pixels = src.data();
     uint32_t* dst_pixels = dst.data();
     const uint32_t* last_row = nullptr; // an enlarged row repeats the one above it
@@ -122,16 +159,10 @@ void stretch_copy(const Picture& src_in, Rect from, Picture& dst, Rect to) {
         if (sy < 0 || sy >= src_h) continue;
         const uint32_t* row = src_pixels + static_cast<std::size_t>(sy) * src_w;
         uint32_t* out = dst_pixels + y * dst_w + x0;
-        if (row == last_row) {
+        if (row == last_row)
             std::copy_n(last_out + c0, c1 - c0, out + c0);
-        } else if (straight) {
-            std::copy_n(row + cols[c0], c1 - c0, out + c0);
-        } else if (inside) {
-            for (int c = c0; c < c1; ++c) out[c] = row[cols[c]];
-        } else {
-            for (int c = c0; c < c1; ++c)
-                if (cols[c] >= 0 && cols[c] < src_w) out[c] = row[cols[c]];
-        }
+        else
+            copy_row(row, out, columns, src_w);
         last_row = row;
         last_out = out;
     }

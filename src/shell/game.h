@@ -20,7 +20,8 @@
 namespace verusora {
 
 struct Game {
-    // Defined by the composition root (src/game/), which binds every subsystem's handlers.
+    // A plain game: no control has a handler until the composition root (game/bind_game)
+    // or a test binds them.
     Game(Platform& platform, std::filesystem::path game_dir, uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;

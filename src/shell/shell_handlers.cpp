@@ -4,7 +4,6 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/sound.h"
-#include "shell/status_refresh.h"
 #include "state/numbers.h"
 
 #include <algorithm>
@@ -63,11 +62,9 @@ void bind_shell_handlers(Game& g) {
     f.w_box.on_mouse_move = f.on_mouse_move;
 
     f.Timer1.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
-    f.Timer2.on_timer = [&g] { status_refresh(g); };
     f.Timer5.on_timer = [&g] { g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999); };
     f.Timer7.on_timer = [&g] { score_flash_step(g); };
-    // The two 10 ms timers have nothing to do most of the time: a desktop lets them sleep.
-    f.Timer2.idle = [&g] { return status_refresh_settled(g); };
+    // The 10 ms timer has nothing to do most of the time: a desktop lets it sleep.
     f.Timer7.idle = [&g] { return score_flash_idle(g); };
 }
 

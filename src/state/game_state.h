@@ -129,6 +129,11 @@ struct GameState {
     uint8_t& class_level(int c) { return class_table[2 * c]; }
     uint8_t& class_exp(int c) { return class_table[2 * c + 1]; }
     EnemySlot& slot(int k) { return enemy_slots[k]; }
+    uint8_t technique_level(int t) const { return technique_table[2 * t]; }
+    uint8_t technique_practice(int t) const { return technique_table[2 * t + 1]; }
+    uint8_t class_level(int c) const { return class_table[2 * c]; }
+    uint8_t class_exp(int c) const { return class_table[2 * c + 1]; }
+    const EnemySlot& slot(int k) const { return enemy_slots[k]; }
 
     bool operator==(const GameState&) const = default;
 };

@@ -1,9 +1,9 @@
 #include "town/inn.h"
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/refusal.h"
 #include "shell/sound.h"
-#include "shell/status_refresh.h"
 #include "state/numbers.h"
 
 #include <string>

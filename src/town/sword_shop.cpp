@@ -1,10 +1,10 @@
 #include "town/sword_shop.h"
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"

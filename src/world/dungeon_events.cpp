@@ -1,9 +1,9 @@
 #include "world/dungeon_events.h"
 
 #include "battle/battle_effects.h"
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

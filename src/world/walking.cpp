@@ -2,8 +2,8 @@
 
 #include "battle/encounters.h"
 #include "dungeon/leave_dungeon.h"
+#include "progress/status_refresh.h"
 #include "shell/drawing.h"
-#include "shell/status_refresh.h"
 #include "state/numbers.h"
 #include "world/dungeon_events.h"
 

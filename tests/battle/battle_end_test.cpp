@@ -1,7 +1,7 @@
 #include "battle_fixture.h"
 
 #include "battle/battle_end.h"
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 
 using namespace verusora;
 

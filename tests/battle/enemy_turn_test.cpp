@@ -2,7 +2,7 @@
 
 #include "battle/enemy_turn.h"
 #include "battle/turns.h"
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
-# Runs the layer check on the planted tree: it must fail and name exactly the four bad lines.
+# Runs the layer check on the planted tree: it must fail and name exactly the four bad lines of
+# src/, then the two of tests/.
 #   -DCHECK=check_layers.sh -DTREE=planted folder
 execute_process(COMMAND ${CHECK} ${TREE}/src ${TREE}/layers.txt
   RESULT_VARIABLE status OUTPUT_VARIABLE out)
@@ -11,6 +12,21 @@ town/view.cpp:1: #include \"qt/shot.h\"  <- the core includes nothing of the Qt 
 ")
 if(NOT status EQUAL 1)
   message(FATAL_ERROR "the check exited with ${status}, not 1")
+endif()
+if(NOT out STREQUAL expected)
+  message(FATAL_ERROR "expected:\n${expected}")
+endif()
+
+# The tests, against the links of their suites.
+execute_process(COMMAND ${CHECK} ${TREE}/tests ${TREE}/test_layers.txt ${TREE}/layers.txt
+  RESULT_VARIABLE status OUTPUT_VARIABLE out)
+message("${out}")
+set(expected
+"shell/up_test.cpp:3: #include \"battle/turns.h\"  <- shell may include only: shell
+world/own_test.cpp:2: #include \"world/walking.h\"  <- world may include only: battle dungeon shell
+")
+if(NOT status EQUAL 1)
+  message(FATAL_ERROR "the check of the tests exited with ${status}, not 1")
 endif()
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "expected:\n${expected}")

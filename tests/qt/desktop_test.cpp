@@ -1,5 +1,6 @@
 // The desktop comforts round the window: readable messages, zoom, keyboard play,
 // fast-forward keys, screenshots and settings that last.
+#include "game/game.h"
 #include "qt/control_view.h"
 #include "qt/desktop.h"
 #include "qt/game_view.h"
@@ -40,6 +41,7 @@ void forget_settings() {
 class DesktopView : public ::testing::Test {
   protected:
     DesktopView() : g(platform, GAME_DIR, 7) {
+        bind_game(g);
         qt_app();
         forget_settings();
         start_up(g);

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
 #include "qt_app.h"
@@ -19,6 +20,7 @@ namespace {
 class DesktopPlatform : public ::testing::Test {
   protected:
     DesktopPlatform() : platform(false), g(platform, GAME_DIR, 3) {
+        bind_game(g);
         test::qt_app();
         view = std::make_unique<GameView>(g, true);
         platform.attach(g, *view);

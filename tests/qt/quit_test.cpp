@@ -3,6 +3,7 @@
 // scratch home.
 #include "process_fixture.h"
 
+#include "game/game.h"
 #include "qt/app_setup.h"
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
@@ -45,6 +46,7 @@ const fs::path game_dir = GAME_DIR;
     QApplication::setQuitOnLastWindowClosed(false);
     QtPlatform platform(true);
     Game g(platform, game_dir, 1);
+    bind_game(g);
     g.data_dir = data_dir;
     seed_save(g.files());
     GameView view(g, true);

@@ -1,5 +1,6 @@
 // A real game in the offscreen view, played with synthetic clicks while the Qt timers tick,
 // recorded, and played back by the driver to the very same state.
+#include "game/game.h"
 #include "qt/control_view.h"
 #include "qt/game_view.h"
 #include "qt/recording_setup.h"
@@ -26,6 +27,7 @@ class RecordedGame : public ::testing::Test {
     RecordedGame()
         : root(fs::temp_directory_path() / ("verusora-qt-recording-" + std::to_string(getpid()))),
           tap(platform), g(tap, root / "game", 90210) {
+        bind_game(g);
         test::qt_app();
         fs::remove_all(root);
         fs::create_directories(root / "game");
@@ -116,6 +118,7 @@ TEST(RecordingSetup, TheFlagsAndTheSettingChooseWhetherAndWhere) {
     test::QuietPlatform platform;
     script::PlatformTap tap(platform);
     Game g(tap, GAME_DIR, 5);
+    bind_game(g);
     const fs::path dir = fs::temp_directory_path() / ("verusora-setup-" + std::to_string(getpid()));
     const fs::path save = fs::path(GAME_DIR) / "dat" / "10.wav";
     auto start = [&](QStringList args) {

@@ -1,3 +1,4 @@
+#include "game/game.h"
 #include "qt/control_view.h"
 #include "qt/display_text.h"
 #include "qt/game_view.h"
@@ -27,6 +28,7 @@ using test::QuietPlatform;
 class TitleView : public ::testing::Test {
   protected:
     TitleView() : g(platform, GAME_DIR, 7) {
+        bind_game(g);
         qt_app();
         start_up(g);
         view = std::make_unique<GameView>(g, true);
@@ -153,6 +155,7 @@ TEST(DisplayText, CarriageReturnBreaksAndCutHalvesVanish) {
 class InputView : public ::testing::Test, public InputSink {
   protected:
     InputView() : g(platform, GAME_DIR, 1) {
+        bind_game(g);
         qt_app();
         Window& f = w;
         define_control(f, {edit, "edit"}, Kind::edit, nullptr, 0, 0, 120, 20).max_length = 10;
@@ -238,6 +241,7 @@ TEST_F(InputView, PressAndReleaseOnALabelClickIt) {
 class LateView : public ::testing::Test, public InputSink {
   protected:
     LateView() : g(platform, GAME_DIR, 1) {
+        bind_game(g);
         qt_app();
         Window& f = w;
         define_control(f, {under, "under"}, Kind::button, nullptr, 10, 10, 80, 30, "under");

@@ -1,5 +1,6 @@
 // A game played through the core's entry points with recording on, then played back by the
 // driver: the same end, refused data that differ, a changed end found.
+#include "game/game.h"
 #include "script/game_recording.h"
 #include "script/replay.h"
 #include "shell/events.h"
@@ -66,6 +67,7 @@ class Recorded : public ::testing::Test {
         test::RecordingPlatform inner;
         PlatformTap tap(inner);
         Game g(tap, root / "game", 4242);
+        bind_game(g);
         fs::path script = root / "recordings" / "game.vs";
         GameRecording rec(g, tap, script, root / "game" / "dat" / "10.wav", 4242);
         start_up(g);

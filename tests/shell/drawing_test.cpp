@@ -42,6 +42,8 @@ TEST(Drawing, StretchCopyEqualsNearestPixelCopy) {
         {{0, 9, 12, 0}, {2, 2, 8, 8}},   // upside down and shrunk
         {{0, 0, 12, 9}, {11, 8, 3, 1}},  // reversed target
         {{10, 0, 20, 9}, {0, 0, 10, 9}}, // mostly right of the source
+        {{0, 0, 12, 9}, {14, 0, 20, 8}}, // target wholly right of the picture
+        {{20, 0, 30, 9}, {0, 0, 10, 9}}, // source wholly right of the picture
     };
     for (const auto& [from, to] : cases) {
         SCOPED_TRACE(testing::Message()

@@ -15,6 +15,7 @@ BattleFixture::BattleFixture() {
     std::filesystem::create_directories(dir / "dat");
     game = std::make_unique<Game>(platform, dir, 7);
     platform.game = game.get();
+    bind_suite_handlers(*game);
     load_tables(game->tables, std::filesystem::path(GAME_DIR) / "dat");
     GameState& st = game->state;
     st.hero_name = "ミナ";

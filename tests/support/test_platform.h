@@ -59,12 +59,17 @@ struct RecordingPlatform : Platform {
     void message_typed(const std::string& text) override { messages.push_back(text); }
 };
 
-// A game on the built game folder's tables, not started.
+// Binds the handlers of the layers a suite tests, and no others: each suite defines it in its
+// suite_handlers.cpp, so that a suite links only the library it tests.
+void bind_suite_handlers(Game& g);
+
+// A game on the built game folder's tables, not started, with the suite's handlers bound.
 struct GameFixture {
     RecordingPlatform platform;
     std::unique_ptr<Game> game;
     GameFixture() : game(std::make_unique<Game>(platform, GAME_DIR, 1)) {
         platform.game = game.get();
+        bind_suite_handlers(*game);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "items_fixture.h"
 
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 #include "town/item_use.h"
 
 using namespace verusora;

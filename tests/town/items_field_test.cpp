@@ -1,7 +1,7 @@
 #include "items_fixture.h"
 
 #include "dungeon/enter_dungeon.h"
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 
 using namespace verusora;
 

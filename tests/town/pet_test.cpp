@@ -1,7 +1,7 @@
 #include "town_fixture.h"
 
+#include "progress/status_refresh.h"
 #include "shell/events.h"
-#include "shell/status_refresh.h"
 #include "town/pet.h"
 
 using namespace verusora;

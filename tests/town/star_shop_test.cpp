@@ -1,6 +1,6 @@
 #include "started_game.h"
 
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 #include "text/cp932.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "items_fixture.h"
 
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 
 using namespace verusora;
 

@@ -2,9 +2,9 @@
 
 #include "dungeon/dungeon_table.h"
 #include "dungeon/enter_dungeon.h"
+#include "progress/status_refresh.h"
 #include "shell/events.h"
 #include "shell/start_up.h"
-#include "shell/status_refresh.h"
 #include "state/save_file.h"
 #include "state/text_file.h"
 

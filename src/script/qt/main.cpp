@@ -67,82 +67,117 @@ std::filesystem::path own_folder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-} // namespace
+using namespace verusora::script;
 
-int main(int argc, char** argv) {
-    using namespace verusora::script;
+struct CommandLine {
     Options options;
-    options.game_dir = verusora::game_folder_of(own_folder());
-    options.shot_hook = verusora::save_window_png;
     std::string script_file, recording;
+    bool help = false, version = false;
     bool interactive = false;
     bool soak = false, seeded = false;
     SoakOptions soak_options;
-    try {
-        for (int i = 1; i < argc; ++i) {
-            std::string a = argv[i];
-            auto value = [&](const char* what) -> std::string {
-                if (i + 1 == argc) throw syntax_error(a + " needs " + what);
-                return argv[++i];
-            };
-            if (a == "--help" || a == "-h") {
-                std::cout << help_text;
-                return 0;
-            } else if (a == "--version") {
-                std::cout << "verusora-script " VERUSORA_VERSION "\n";
-                return 0;
-            } else if (a == "--fast") {
-                options.fast_speed = verusora::fast_speed_max;
-            } else if (a == "--game-dir") {
-                options.game_dir = value("a folder");
-            } else if (a == "--data-dir") {
-                options.data_dir = value("a folder");
-            } else if (a == "--shots") {
-                options.shots_dir = value("a folder");
-            } else if (a == "--replay") {
-                recording = value("a recording");
-            } else if (a == "--interactive") {
-                interactive = true;
-            } else if (a == "--soak") {
-                soak = true;
-                soak_options.actions = parse_integer(value("a count"), "--soak", 0,
-                                                     std::numeric_limits<int64_t>::max());
-            } else if (a == "--seed") {
-                seeded = true;
-                soak_options.seed = static_cast<uint64_t>(parse_integer(
-                    value("a number"), "--seed", 0, std::numeric_limits<int64_t>::max()));
-            } else if (a == "--record") {
-                soak_options.record = value("a file");
-            } else if (a.starts_with("--") || !script_file.empty()) {
-                throw syntax_error("unexpected argument " + a);
-            } else {
-                script_file = a;
-            }
-        }
-        if (interactive + soak + !script_file.empty() + !recording.empty() > 1)
-            throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
-        if ((seeded || !soak_options.record.empty()) && !soak)
-            throw syntax_error("--seed and --record go with --soak");
-    } catch (const syntax_error& e) {
-        return usage(e.what());
-    }
+};
 
-    if (!recording.empty()) {
-        if (!script_file.empty()) return usage("a replay takes no script");
+// One option: its name, what its value is (null: it takes none) and what it sets.
+struct Option {
+    std::string_view name;
+    const char* value;
+    void (*apply)(CommandLine& c, const std::string& value);
+};
+
+const Option options_table[] = {
+    {"--help", nullptr, [](CommandLine& c, const std::string&) { c.help = true; }},
+    {"--version", nullptr, [](CommandLine& c, const std::string&) { c.version = true; }},
+    {"-h", nullptr, [](CommandLine& c, const std::string&) { c.help = true; }},
+    {"--fast", nullptr,
+     [](CommandLine& c, const std::string&) { c.options.fast_speed = verusora::fast_speed_max; }},
+    {"--game-dir", "a folder",
+     [](CommandLine& c, const std::string& v) { c.options.game_dir = v; }},
+    {"--data-dir", "a folder",
+     [](CommandLine& c, const std::string& v) { c.options.data_dir = v; }},
+    {"--shots", "a folder", [](CommandLine& c, const std::string& v) { c.options.shots_dir = v; }},
+    {"--replay", "a recording", [](CommandLine& c, const std::string& v) { c.recording = v; }},
+    {"--interactive", nullptr, [](CommandLine& c, const std::string&) { c.interactive = true; }},
+    {"--soak", "a count",
+     [](CommandLine& c, const std::string& v) {
+         c.soak = true;
+         c.soak_options.actions =
+             parse_integer(v, "--soak", 0, std::numeric_limits<int64_t>::max());
+     }},
+    {"--seed", "a number",
+     [](CommandLine& c, const std::string& v) {
+         c.seeded = true;
+         c.soak_options.seed = static_cast<uint64_t>(
+             parse_integer(v, "--seed", 0, std::numeric_limits<int64_t>::max()));
+     }},
+    {"--record", "a file", [](CommandLine& c, const std::string& v) { c.soak_options.record = v; }},
+};
+
+// Reads the arguments in order, up to a --help; throws syntax_error for one it cannot take.
+void read_arguments(CommandLine& c, int argc, char** argv) {
+    for (int i = 1; i < argc && !c.help && !c.version; ++i) {
+        std::string a = argv[i];
+        const Option* o = nullptr;
+        for (const Option& each : options_table)
+            if (each.name == a) o = &each;
+        if (o && o->value) {
+            if (i + 1 == argc) throw syntax_error(a + " needs " + o->value);
+            o->apply(c, argv[++i]);
+        } else if (o) {
+            o->apply(c, "");
+        } else if (a.starts_with("--") || !c.script_file.empty()) {
+            throw syntax_error("unexpected argument " + a);
+        } else {
+            c.script_file = a;
+        }
+    }
+    if (c.help || c.version) return;
+    if (c.interactive + c.soak + !c.script_file.empty() + !c.recording.empty() > 1)
+        throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
+    if ((c.seeded || !c.soak_options.record.empty()) && !c.soak)
+        throw syntax_error("--seed and --record go with --soak");
+}
+
+int play(CommandLine& c) {
+    Options& options = c.options;
+    if (!c.recording.empty()) {
+        if (!c.script_file.empty()) return usage("a replay takes no script");
         if (!options.data_dir.empty())
             return usage("a replay plays on a scratch folder of its own");
-        return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
+        return replay(c.recording, std::move(options), std::cout, std::cerr);
     }
-    if (soak) {
+    if (c.soak) {
         // The game's own lines are kept only for the action being played, for a failure report.
         std::ostringstream events;
         Driver driver(std::move(options), events, std::cerr);
-        return run_soak(driver, events, soak_options, std::cout);
+        return run_soak(driver, events, c.soak_options, std::cout);
     }
     Driver driver(std::move(options), std::cout, std::cerr);
-    if (interactive) return driver.run_interactive(std::cin);
-    if (script_file.empty()) return driver.run(std::cin);
-    std::ifstream in(script_file, std::ios::binary);
-    if (!in) return usage("cannot read " + script_file);
+    if (c.interactive) return driver.run_interactive(std::cin);
+    if (c.script_file.empty()) return driver.run(std::cin);
+    std::ifstream in(c.script_file, std::ios::binary);
+    if (!in) return usage("cannot read " + c.script_file);
     return driver.run(in);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine c;
+    c.options.game_dir = verusora::game_folder_of(own_folder());
+    c.options.shot_hook = verusora::save_window_png;
+    try {
+        read_arguments(c, argc, argv);
+    } catch (const syntax_error& e) {
+        return usage(e.what());
+    }
+    if (c.help) {
+        std::cout << help_text;
+        return 0;
+    }
+    if (c.version) {
+        std::cout << "verusora-script " VERUSORA_VERSION "\n";
+        return 0;
+    }
+    return play(c);
 }

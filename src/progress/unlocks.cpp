@@ -1,27 +1,16 @@
-// The refresh's standing checks on stars, level and map flags.
+// The refresh's standing checks on stars, level and map flags, and its two titles.
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
 #include "state/ids.h"
 
 namespace verusora {
 
-void refresh_unlocks(Game& g) {
-    GameState& s = g.state;
-    MainForm& f = g.form;
-    if (s.stars >= 9999 && s.hero_level >= 999 && s.map_unlocked[22] != 1) {
-        s.map_unlocked[22] = 1;
-        show_message(g, "それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！");
-        add_score(g, 3000, "ExtraMAP!!");
-    }
-    if (s.stars >= 600 && s.technique_level(technique::card) == 0) {
-        s.technique_level(technique::card) = 1;
-        show_message(g, "【カード化】の技を修得した！");
-        add_score(g, 1000, "");
-    }
+namespace {
 
-    // Town buttons: only ever made visible.
+// The town's buttons by stars and level: only ever made visible.
+void open_town_buttons(const GameState& s, MainForm& f) {
     if (s.stars >= 70) f.yado_b.show();
     if (s.stars >= 100) f.map_spacial.show(), f.map8.show();
     if (s.stars >= 155) f.dougu_b.show(), f.dougu_bl.show();
@@ -38,6 +27,25 @@ void refresh_unlocks(Game& g) {
     if (s.stars >= 12) f.toy_b.show();
     if (s.stars >= 6) f.ken_b.show();
     if (s.stars >= 2) f.card_b.show();
+}
+
+} // namespace
+
+void refresh_unlocks(Game& g) {
+    GameState& s = g.state;
+    MainForm& f = g.form;
+    if (s.stars >= 9999 && s.hero_level >= 999 && s.map_unlocked[22] != 1) {
+        s.map_unlocked[22] = 1;
+        show_message(g, "それは遠い想い出の地、約束の場所。『豪傑達の黄昏』が出現した！");
+        add_score(g, 3000, "ExtraMAP!!");
+    }
+    if (s.stars >= 600 && s.technique_level(technique::card) == 0) {
+        s.technique_level(technique::card) = 1;
+        show_message(g, "【カード化】の技を修得した！");
+        add_score(g, 1000, "");
+    }
+
+    open_town_buttons(s, f);
 
     // Derived map flags, before the map buttons read them.
     if (s.hero_level >= 101 && s.map_unlocked[4] == 1) s.map_unlocked[10] = 1;
@@ -59,23 +67,19 @@ void refresh_elements_title(Game& g) {
     }
 }
 
-void refresh_map_buttons(Game& g) {
-    const auto& m = g.state.map_unlocked;
-    MainForm& f = g.form;
-    f.map0.set_visible(m[0] == 1);
-    f.map3.set_visible(m[3] == 1);
-    f.map4.set_visible(m[4] == 1);
-    f.map5.set_visible(m[5] == 1);
-    f.map6.set_visible(m[6] == 1);
-    f.map7.set_visible(m[7] == 1);
-    f.map9.set_visible(m[9] == 1 && m[3] == 1);
-    f.map10.set_visible(m[10] == 1);
-    f.map11.set_visible(m[11] == 1);
-    f.map12.set_visible(m[12] == 1 && m[7] == 1);
-    f.map19.set_visible(m[19] == 1);
-    f.map20.set_visible(m[20] == 1);
-    f.map21.set_visible(m[21] == 1);
-    f.map22.set_visible(m[22] == 1);
+void refresh_pet_title(Game& g) {
+    GameState& s = g.state;
+    if (s.pet_wisdom >= 10) s.pet_wisdom = 10;
+    if (s.pet_friendship >= 30) s.pet_friendship = 30;
+    if (s.pet_life >= 20) s.pet_life = 20;
+    if (s.pet_wisdom >= 10 && s.pet_friendship >= 30 && s.pet_strength >= 30 &&
+        s.title_flags[title_slot::jau_master] != 1) {
+        show_message(g, "ペットの" + s.pet_name + "ちゃんから贈り物\r↓\r↓\r↓\r↓");
+        g.platform.sleep(300);
+        show_message(g, "↓\r↓\r称号【ヂャウ・マスター】が授与された！");
+        add_score(g, 3000, "ExtraCode!!");
+        s.title_flags[title_slot::jau_master] = 1;
+    }
 }
 
 } // namespace verusora

@@ -1,10 +1,31 @@
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
 
-#include "shell/score.h"
+#include "shell/status_panels.h"
 #include "state/ids.h"
-#include "state/score_report.h"
 
 namespace verusora {
+
+void limit_enemies(Game& g) {
+    for (int k = 1; k <= 4; ++k) {
+        EnemySlot& e = g.state.slot(k);
+        if (!enemy_shown(e)) continue;
+        if (e.hp > e.max_hp) e.hp = e.max_hp;
+        if (e.mp > e.max_mp) e.mp = e.max_mp;
+    }
+}
+
+// The panel's technique past level 10 stays at 10 with no practice; its record's explanation
+// "0" (none) becomes empty in the table.
+void settle_pointed_technique(Game& g) {
+    if (!technique_pointed(g.state)) return;
+    int t = g.state.selected_technique;
+    if (g.state.technique_level(t) >= 10) {
+        g.state.technique_practice(t) = 0;
+        g.state.technique_level(t) = 10;
+    }
+    TechniqueLevel& first = g.tables.technique_level_table[10 * (t - 1)];
+    if (first.explanation == "0") first.explanation.clear();
+}
 
 void normalise_state(GameState& s) {
     if (s.spirit_value > 1999999999) s.spirit_value = 2000000000;
@@ -67,40 +88,39 @@ void status_refresh(Game& g) {
     r.settled = same_start(g);
 }
 
+void bind_status_refresh(Game& g) {
+    g.form.Timer2.on_timer = [&g] { status_refresh(g); };
+    g.form.Timer2.idle = [&g] { return status_refresh_settled(g); };
+}
+
 namespace {
 
+// Every display and every rule in turn: a display shows what the rules before it settled, and
+// some show a value once more before the rule after them limits it.
 void refresh_all(Game& g) {
     GameState& s = g.state;
-    MainForm& f = g.form;
-    refresh_unlocks(g);        // steps 1 to 4
-    refresh_elements_title(g); // 5
-    refresh_map_buttons(g);    // 6
+    refresh_unlocks(g);
+    refresh_elements_title(g);
+    show_map_buttons(g);
     if (s.money < 1) s.money = 0;
-    f.z_l.set_caption("陽" + std::to_string(shown_attribute(s.attr_sun)) + " 水" +
-                      std::to_string(shown_attribute(s.attr_water)) + " 魔" +
-                      std::to_string(shown_attribute(s.attr_demon)) + " 天" +
-                      std::to_string(shown_attribute(s.attr_angel)) + " 愛" +
-                      std::to_string(shown_attribute(s.attr_love)) + "\r憎" +
-                      std::to_string(shown_attribute(s.attr_hate)) + " 花" +
-                      std::to_string(shown_attribute(s.attr_flower)) + " 風" +
-                      std::to_string(shown_attribute(s.attr_wind)) + " 夢" +
-                      std::to_string(shown_attribute(s.attr_dream)) + " 呪" +
-                      std::to_string(shown_attribute(s.attr_curse)));
-    f.star_l.set_caption("Star " + std::to_string(s.stars) + "個");
-    f.star_cl.set_caption(std::to_string(s.stars) + "個の星が天へ昇った････");
-    f.pet_b.set_visible(has_pet(s));
-    pet_display(g);          // 10
-    refresh_enemy_panels(g); // 11
-    refresh_hero_texts(g);   // 12 to 17
-    normalise_state(s);      // 18
-    f.hp_l.set_gauge(s.hero_max_hp, s.hero_hp, f.hp_l.gauge_color);
-    f.mp_l.set_gauge(s.hero_max_mp, s.hero_mp, f.mp_l.gauge_color);
-    refresh_technique_panel(g);  // 20
-    refresh_technique_levels(g); // 21
-    refresh_prizes(g);           // 22
-    refresh_class_labels(g);     // 23
-    f.d_state.set_caption(s.dungeon_name + "\r残り距離：" +
-                          std::to_string(int64_t{s.dungeon_length} - s.dungeon_distance) + "km");
+    show_attribute_line(g);
+    show_star_texts(g);
+    show_pet(g);
+    refresh_pet_title(g);
+    show_enemy_panels(g);
+    limit_enemies(g);
+    if (s.combo > 999) s.combo = 999;
+    show_hero_texts(g);
+    if (s.hero_hp < 1) s.hero_hp = 0;
+    show_hp_colour(g);
+    normalise_state(s);
+    show_gauges(g);
+    settle_pointed_technique(g);
+    show_technique_panel(g);
+    refresh_technique_levels(g);
+    refresh_prizes(g);
+    show_class_labels(g);
+    show_dungeon_readout(g);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "test_platform.h"
 
-#include "shell/status_refresh.h"
+#include "progress/status_refresh.h"
+#include "shell/status_panels.h"
 #include "state/load.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,18 @@ TEST_F(Refresh, HpColourAndNormalisation) {
     s.hero_hp = 7;
     status_refresh(g);
     EXPECT_EQ(f.state_l.font.color, 0xFFFFFFu);
+}
+
+// Each limit keeps its place around the display of its value: HP below 1 is shown once before
+// it becomes 0, a combo past 999 is never shown.
+TEST_F(Refresh, LimitsAroundTheirDisplays) {
+    s.hero_hp = -5;
+    s.combo = 1500;
+    status_refresh(g);
+    EXPECT_NE(f.state_l.caption.find("Hp：-5/60"), std::string::npos);
+    EXPECT_EQ(f.combo_l.caption, "999combo");
+    status_refresh(g);
+    EXPECT_NE(f.state_l.caption.find("Hp：0/60"), std::string::npos);
 }
 
 TEST_F(Refresh, EnemyPanelsFollowTheirSlots) {

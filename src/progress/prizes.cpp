@@ -1,8 +1,9 @@
 // The refresh's technique level-ups, evolutions, emblems and prize items.
 
+#include "progress/status_refresh.h"
 #include "shell/message.h"
 #include "shell/score.h"
-#include "shell/status_refresh.h"
+#include "shell/status_panels.h"
 
 namespace verusora {
 namespace {
@@ -49,13 +50,6 @@ bool all_mastered(GameState& s) {
 }
 
 } // namespace
-
-std::string technique_level_name(const Game& g, int t, int level) {
-    int record = 10 * (t - 1) + (level - 1);
-    if (t < 1 || level < 1 || record >= static_cast<int>(g.tables.technique_level_table.size()))
-        return "";
-    return g.tables.technique_level_table[record].name;
-}
 
 void award_item(Game& g, int item, int32_t points) {
     show_message(g, "なんと・・・・");
