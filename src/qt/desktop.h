@@ -3,6 +3,7 @@
 // does: zoom, keyboard play, fast-forward, screenshots, volumes, the music resting while the
 // window is away, and the settings that keep them.
 
+#include "front/key_play.h"
 #include "qt/settings.h"
 
 #include <QObject>
@@ -44,7 +45,6 @@ class Desktop : public QObject {
 
   private:
     bool key_pressed(KeyboardPlay& keys, QKeyEvent* e);
-    void hold(bool key, bool mouse);
     void place_help_extras();
     void window_active(bool active);
     void show_title();
@@ -53,11 +53,11 @@ class Desktop : public QObject {
     FastForward* fast_;
     LateSound* sound_;
     Settings settings_;
+    Hurry hurry_; // both windows' keys and the mouse's right button
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel
     QLabel* keys_line_ = nullptr;            // likewise
     SettingsDialog* dialog_ = nullptr;
-    bool key_held_ = false, mouse_held_ = false;
     QString announcement_; // on the title bar for a while
     int shot_serial_ = 0;  // the announcement the title bar shows
 };

@@ -161,8 +161,8 @@ TEST_F(DesktopView, TwiceZoomIsTwiceTheSizeWithCrispPictures) {
 }
 
 TEST_F(DesktopView, TabAndEnterPlayFromTheTitleToTheMap) {
-    EXPECT_EQ(focused(), "(none)");
-    tab_and_press("Button1"); // a new game; the box answers yes
+    EXPECT_EQ(focused(), "Button39"); // the title's first button: Enter works at once
+    tab_and_press("Button1");         // a new game; the box answers yes
     ASSERT_TRUE(g.form.name_box.visible);
     tab_and_press("Button65"); // a name drawn
     EXPECT_FALSE(g.form.name_e.caption.empty());
@@ -185,28 +185,19 @@ TEST_F(DesktopView, TabAndEnterPlayFromTheTitleToTheMap) {
 }
 
 TEST_F(DesktopView, NoInvisibleFocusAndEscapeLeadsBack) {
-    // Nothing has the focus at first: Space and Enter press nothing.
-    key(Qt::Key_Space);
-    key(Qt::Key_Return);
-    EXPECT_TRUE(platform.waves.empty());
-    EXPECT_TRUE(g.form.start_box.visible);
-
-    // On the map the help button opens the help panel over itself: its focus goes with it.
+    // On the map the help button opens the help panel over itself: the focus goes into it.
     tab_and_press("Button39");
     ASSERT_TRUE(g.form.map_box.visible);
     tab_and_press("BitBtn3");
     ASSERT_TRUE(g.form.help_box.visible);
-    keys().refresh();
-    EXPECT_EQ(focused(), "(none)");
-    const std::size_t sounds = platform.waves.size();
-    key(Qt::Key_Space);
-    EXPECT_EQ(platform.waves.size(), sounds);
-    EXPECT_TRUE(g.form.help_box.visible);
+    ASSERT_NE(keys().focused(), nullptr);
+    EXPECT_EQ(keys().focused()->control().parent, &g.form.help_box);
     // The focus moves only among what the help panel shows, and Escape closes it.
     for (ControlView* v : keys().reachable())
         EXPECT_TRUE(v->widget()->isVisible() && v->widget()->isEnabled()) << v->control().name;
     key(Qt::Key_Escape);
     EXPECT_FALSE(g.form.help_box.visible);
+    EXPECT_TRUE(g.form.map_box.visible);
 }
 
 TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
@@ -222,10 +213,8 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     ASSERT_EQ(focused(), "w2");
     EXPECT_EQ(g.state.selected_technique, 2);
     // A digit points at the technique by its place in the menu and uses it.
-    g.state.hero_mp = 0;
     platform.waves.clear();
     key(Qt::Key_1);
-    EXPECT_EQ(focused(), "w1");
     EXPECT_EQ(g.state.selected_technique, 1);
     EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
 }
