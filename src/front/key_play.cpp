@@ -44,35 +44,43 @@ void move_by(KeyPlay& kp, int by, KeyDeed& d) {
     focus(kp, all[static_cast<std::size_t>(at)], d);
 }
 
-// The nearest control in the arrow's direction, those straight ahead before those aside.
+// How far `r` lies from `f` in the arrow's direction; negative when it is not that way. Those
+// straight ahead come before those aside, the nearer before the farther.
+long long distance_towards(const Rect& f, const Rect& r, int dx, int dy) {
+    const int ahead = dx ? dx * ((r.left + r.width / 2) - (f.left + f.width / 2))
+                         : dy * ((r.top + r.height / 2) - (f.top + f.height / 2));
+    if (ahead <= 0) return -1;
+    // Along the arrow: the gap between the near edges; across it: the offset of the centres.
+    const int gap = dx > 0   ? r.left - (f.left + f.width)
+                    : dx < 0 ? f.left - (r.left + r.width)
+                    : dy > 0 ? r.top - (f.top + f.height)
+                             : f.top - (r.top + r.height);
+    const bool in_line = dx ? r.top < f.top + f.height && f.top < r.top + r.height
+                            : r.left < f.left + f.width && f.left < r.left + r.width;
+    const int aside = dx ? std::abs((r.top + r.height / 2) - (f.top + f.height / 2))
+                         : std::abs((r.left + r.width / 2) - (f.left + f.width / 2));
+    return (in_line ? 0LL : 1LL << 40) + std::max(gap, 0) * 4LL + static_cast<long long>(aside);
+}
+
+// The nearest control in the arrow's direction: in the focus's own panel while there is one
+// that way, else anywhere on the window.
 void move_towards(KeyPlay& kp, int dx, int dy, KeyDeed& d) {
     d.used = true;
     std::vector<Control*> all = reachable(kp);
     if (!kp.focus || std::find(all.begin(), all.end(), kp.focus) == all.end())
         return move_by(kp, dx + dy > 0 ? 1 : -1, d);
     const Rect f = window_rect(kp, *kp.focus);
-    Control* best = nullptr;
-    long long best_score = 0;
-    for (Control* c : all) {
-        if (c == kp.focus) continue;
-        const Rect r = window_rect(kp, *c);
-        // Along the arrow: the gap between the near edges; across it: the offset of centres.
-        const int ahead = dx ? dx * ((r.left + r.width / 2) - (f.left + f.width / 2))
-                             : dy * ((r.top + r.height / 2) - (f.top + f.height / 2));
-        if (ahead <= 0) continue;
-        const int gap = dx > 0   ? r.left - (f.left + f.width)
-                        : dx < 0 ? f.left - (r.left + r.width)
-                        : dy > 0 ? r.top - (f.top + f.height)
-                                 : f.top - (r.top + r.height);
-        const bool in_line = dx ? r.top < f.top + f.height && f.top < r.top + r.height
-                                : r.left < f.left + f.width && f.left < r.left + r.width;
-        const int aside = dx ? std::abs((r.top + r.height / 2) - (f.top + f.height / 2))
-                             : std::abs((r.left + r.width / 2) - (f.left + f.width / 2));
-        const long long score =
-            (in_line ? 0LL : 1LL << 40) + std::max(gap, 0) * 4LL + static_cast<long long>(aside);
-        if (!best || score < best_score) best = c, best_score = score;
+    const Control* home = panel_of(kp, *kp.focus);
+    for (const bool own_panel : {true, false}) {
+        Control* best = nullptr;
+        long long best_score = 0;
+        for (Control* c : all) {
+            if (c == kp.focus || (own_panel && panel_of(kp, *c) != home)) continue;
+            const long long score = distance_towards(f, window_rect(kp, *c), dx, dy);
+            if (score >= 0 && (!best || score < best_score)) best = c, best_score = score;
+        }
+        if (best) return focus(kp, best, d);
     }
-    if (best) focus(kp, best, d);
 }
 
 // The first way back in focus order: the latest panel's.

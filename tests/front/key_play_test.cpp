@@ -5,9 +5,13 @@
 #include "shell/events.h"
 #include "shell/start_up.h"
 #include "test_platform.h"
+#include "title/opening.h"
+#include "title/story.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 
 namespace verusora {
@@ -168,6 +172,115 @@ TEST_F(KeyPlayTest, FocusNeverRestsOnWhatIsCoveredHiddenOrDisabled) {
     for (Control* c : {&f.battle_box, &f.w_box, &f.w2, &f.w30}) c->show();
     EXPECT_FALSE(usable(*kp, f.w2));
     EXPECT_TRUE(usable(*kp, f.w30));
+}
+
+// The opening, and the ending once it has run, are skipped as a click on their picture does.
+TEST_F(KeyPlayTest, TheOpeningAndTheFinishedEndingGiveWayToEnterSpaceAndEscape) {
+    for (Key k : {Key::enter, Key::space, Key::escape}) {
+        SCOPED_TRACE(static_cast<int>(k));
+        ASSERT_TRUE(fire(g, g.form.BitBtn7, Event::click));
+        settle_now();
+        ASSERT_TRUE(showing(g.form.open_box));
+        EXPECT_EQ(kp->focus, nullptr);
+        key(k);
+        EXPECT_FALSE(showing(g.form.open_box));
+        EXPECT_TRUE(showing(g.form.start_box));
+    }
+    start_ending(g);
+    settle_now();
+    key(Key::enter); // while the ending scrolls, as a click, nothing
+    EXPECT_TRUE(showing(g.form.open_box));
+    g.tables.ending_text[1] = "end";
+    for (int i = 0; i < 31; ++i) ASSERT_TRUE(tick(g, g.form.Timer8));
+    key(Key::escape);
+    EXPECT_TRUE(showing(g.form.start_box));
+    EXPECT_FALSE(showing(g.form.open_box));
+}
+
+// Every page of a story offers →OK to Enter as soon as it is typed.
+TEST_F(KeyPlayTest, TheStoryWindowsOkTakesEnterOnEveryPage) {
+    std::string script = "0\nABCD\n0\nEFGH\n3\n-\n";
+    for (int i = 3; i < 256; ++i) script += "99\n-\n";
+    std::ofstream(scratch.path() / "dat" / "story5.dat", std::ios::binary) << script;
+    KeyPlay story(g.form2, &hurry);
+    play_story(g, 5);
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(tick(g, g.form2.Timer1));
+        ASSERT_TRUE(g.form2.ok_bb.visible);
+        carry_out(g, settle(story));
+        ASSERT_EQ(story.focus, &g.form2.ok_bb);
+        const KeyDeed d = key_down(story, Key::enter, {});
+        carry_out(g, d);
+        EXPECT_FALSE(g.form2.ok_bb.visible);
+        carry_out(g, settle(story));
+        EXPECT_EQ(story.focus, nullptr);
+    }
+    ASSERT_TRUE(tick(g, g.form2.Timer1)); // the closing
+    EXPECT_FALSE(g.form2.visible);
+}
+
+// The whole way by keys, the random draws those of the first dungeon's scenario: after every
+// change of screen Enter, Z or Escape works at once, no Tab needed.
+TEST_F(KeyPlayTest, FromTheTitleToAWonBattleAndThroughTheInnWithoutTab) {
+    auto press = [&](Key k, std::initializer_list<int> draws = {}) {
+        for (int v : draws) g.random.force(v);
+        key(k);
+        ASSERT_TRUE(tick(g, g.form.Timer2)); // the window idles a moment: a status refresh
+        settle_now();
+    };
+    GameState& s = g.state;
+    press(Key::down);
+    fx.platform.answers = {true};
+    press(Key::enter, {42});
+    ASSERT_EQ(focused(), "name_e");
+    ASSERT_TRUE(edit_text(g, g.form.name_e, "ゆうき"));
+    fx.platform.answers = {true};
+    press(Key::enter, {17});
+    ASSERT_TRUE(showing(g.form.map_box));
+    EXPECT_EQ(focused(), "map2");
+    press(Key::enter);
+    ASSERT_TRUE(showing(g.form.danjyon_box));
+    EXPECT_EQ(focused(), "Button27");
+    press(Key::z, {1, 5, 4, 4, 0, 5, 0, 2, 0, 3, 7}); // an encounter with one ポルカ
+    ASSERT_TRUE(showing(g.form.battle_box));
+    EXPECT_EQ(focused(), "w1_b");
+    press(Key::enter);
+    ASSERT_TRUE(showing(g.form.w_box));
+    EXPECT_EQ(focused(), "w1");
+    EXPECT_EQ(s.selected_technique, 1);
+    press(Key::enter);
+    ASSERT_TRUE(showing(g.form.e_who_box));
+    EXPECT_EQ(focused(), "e1");
+    fx.platform.answers = {false}; // the enemy's spirit is not taken
+    press(Key::enter, {1, 2, 0, 1, 3, 0, 3, 3, 5});
+    EXPECT_NE(std::find(fx.platform.messages.begin(), fx.platform.messages.end(), "ポルカを倒した"),
+              fx.platform.messages.end());
+    ASSERT_TRUE(showing(g.form.danjyon_box));
+    EXPECT_EQ(focused(), "Button27"); // the dungeon's panel again, its first button
+    // Back out by X, step by step, and on the map across to the shops by the arrows.
+    press(Key::x);
+    press(Key::x);
+    ASSERT_TRUE(showing(g.form.map_box));
+    EXPECT_EQ(focused(), "map2"); // where the player was
+    press(Key::right);
+    EXPECT_EQ(focused(), "Button14");
+    press(Key::enter);
+    ASSERT_TRUE(showing(g.form.shop_box));
+    EXPECT_EQ(focused(), "Button19");
+    press(Key::enter);
+    ASSERT_TRUE(showing(g.form.yado_box));
+    EXPECT_EQ(focused(), "Button26");
+    const int32_t money = s.money;
+    s.hero_hp = 1;
+    press(Key::enter); // the small room
+    EXPECT_EQ(s.money, money - 10);
+    EXPECT_EQ(s.hero_hp, s.hero_max_hp);
+    press(Key::escape);
+    ASSERT_TRUE(showing(g.form.shop_box));
+    press(Key::escape);
+    EXPECT_TRUE(showing(g.form.map_box));
+    EXPECT_FALSE(showing(g.form.shop_box));
 }
 
 } // namespace

@@ -219,6 +219,52 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
 }
 
+// Held for fast-forward, Shift makes the 2 key type "@": the key is still the 2 key.
+TEST_F(DesktopView, ShiftAndADigitStillChooseTheTechnique) {
+    for (Timer* t : g.form.timers) t->stop();
+    g.form.start_box.hide();
+    for (Control* c : {&g.form.battle_box, &g.form.w_box, &g.form.w1, &g.form.w2}) c->show();
+    view->sync();
+    QTest::keyPress(main(), Qt::Key_Shift);
+    ASSERT_TRUE(fast.on());
+    // As the X server hands it over: the shifted symbol, and the keycode of the 2 key.
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_At, Qt::ShiftModifier, 11, 0x40, 0x1,
+                      QStringLiteral("@"));
+    QApplication::sendEvent(main(), &shifted);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.state.selected_technique, 2);
+    QTest::keyRelease(main(), Qt::Key_Shift);
+}
+
+// The name panel opens on its field: what is typed lands there, and Enter takes it.
+TEST_F(DesktopView, TheNameTypedAtOnceIsTheNameEnterConfirms) {
+    main()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return); // 初期化して最初からプレイ; the box answers yes
+    ASSERT_TRUE(g.form.name_box.visible);
+    ASSERT_EQ(focused(), "name_e");
+    ASSERT_EQ(QApplication::focusWidget(), widget("name_e"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zed"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.form.name_e.caption, "Zed");
+    key(Qt::Key_Return);
+    EXPECT_EQ(g.state.hero_name, "Zed");
+    EXPECT_TRUE(g.form.map_box.visible);
+}
+
+TEST_F(DesktopView, TabReachesTheHelpPanelsSettingsButton) {
+    tab_and_press("Button39");
+    tab_and_press("BitBtn3");
+    ASSERT_TRUE(g.form.help_box.visible);
+    for (int i = 0; i < 40 && keys().play().focus->name != "settings_button"; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(keys().play().focus->name, "settings_button");
+    key(Qt::Key_Return);
+    ASSERT_NE(desktop->dialog(), nullptr);
+    EXPECT_TRUE(desktop->dialog()->isVisible());
+    desktop->dialog()->hide();
+}
+
 TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
     QTest::keyPress(main(), Qt::Key_Shift);
     EXPECT_TRUE(fast.on());
