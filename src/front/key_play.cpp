@@ -182,6 +182,50 @@ bool frequent_key(KeyPlay& kp, Key k, KeyDeed& d) {
     return false;
 }
 
+// Tab and the arrows; false for any other key. What a field, list or bar moves in itself
+// stays its own.
+bool moving_key(KeyPlay& kp, Key k, Mods m, KeyDeed& d) {
+    const Kind kind = kp.focus ? kp.focus->kind : Kind::label;
+    switch (k) {
+    case Key::tab:
+        d.used = true;
+        move_by(kp, m.shift ? -1 : 1, d);
+        return true;
+    case Key::left:
+    case Key::right:
+        if (kind != Kind::edit && kind != Kind::track_bar)
+            move_towards(kp, k == Key::right ? 1 : -1, 0, d);
+        return true;
+    case Key::up:
+    case Key::down:
+        if (kind != Kind::list_box) move_towards(kp, 0, k == Key::down ? 1 : -1, d);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Enter, Space and Escape; false for any other key.
+bool pressing_key(KeyPlay& kp, Key k, KeyDeed& d) {
+    const bool in_edit = kp.focus && kp.focus->kind == Kind::edit;
+    switch (k) {
+    case Key::enter:
+        if (in_edit) return confirm_field(kp, d), true;
+        return press_focus_or_screen(kp, d), true;
+    case Key::space:
+        if (!in_edit) press_focus_or_screen(kp, d);
+        return true;
+    case Key::escape:
+        if (Control* back = way_back(kp)) return press(kp, back, d), true;
+        d.used = true;
+        if (reachable(kp).empty())
+            if (Control* pic = clickable_picture(kp)) d.press = pic;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 int digit_of(Key k) {
@@ -248,47 +292,8 @@ KeyDeed key_down(KeyPlay& kp, Key k, Mods m, bool busy) {
         return d;
     }
     d = settle(kp); // a focus covered since the last look is gone
-    const bool in_list = kp.focus && kp.focus->kind == Kind::list_box;
-    const bool in_bar = kp.focus && kp.focus->kind == Kind::track_bar;
-    switch (k) {
-    case Key::tab:
-        d.used = true;
-        move_by(kp, m.shift ? -1 : 1, d);
-        return d;
-    case Key::left:
-    case Key::right:
-        if (in_edit || in_bar) return d;
-        move_towards(kp, k == Key::right ? 1 : -1, 0, d);
-        return d;
-    case Key::up:
-    case Key::down:
-        if (in_list) return d;
-        move_towards(kp, 0, k == Key::down ? 1 : -1, d);
-        return d;
-    case Key::enter:
-        if (in_edit) {
-            confirm_field(kp, d);
-            return d;
-        }
-        press_focus_or_screen(kp, d);
-        return d;
-    case Key::space:
-        if (in_edit) return d;
-        press_focus_or_screen(kp, d);
-        return d;
-    case Key::escape:
-        if (Control* back = way_back(kp)) {
-            press(kp, back, d);
-        } else {
-            d.used = true;
-            if (reachable(kp).empty())
-                if (Control* pic = clickable_picture(kp)) d.press = pic;
-        }
-        return d;
-    default:
-        break;
-    }
-    if (in_edit) return d; // a letter of a name
+    if (moving_key(kp, k, m, d) || pressing_key(kp, k, d)) return d;
+    if (kp.focus && kp.focus->kind == Kind::edit) return d; // a letter of a name
     frequent_key(kp, k, d);
     return d;
 }
