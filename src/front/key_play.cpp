@@ -298,6 +298,12 @@ KeyDeed key_down(KeyPlay& kp, Key k, Mods m, bool busy) {
     return d;
 }
 
+KeyDeed move_focus(KeyPlay& kp, int dx, int dy) {
+    KeyDeed d = settle(kp);
+    move_towards(kp, dx, dy, d);
+    return d;
+}
+
 void key_up(KeyPlay& kp, Key k) {
     if (k != Key::shift || !kp.hurry) return;
     kp.hurry->key = false;

@@ -94,6 +94,9 @@ KeyDeed settle(KeyPlay& kp);
 // are swallowed).
 KeyDeed key_down(KeyPlay& kp, Key k, Mods m, bool busy = false);
 void key_up(KeyPlay& kp, Key k);
+// The focus moved as an arrow key moves it, out of a field too: for input that types nothing
+// (a pad's d-pad).
+KeyDeed move_focus(KeyPlay& kp, int dx, int dy);
 
 // A click gave a list or field the toolkit's focus: the ring follows.
 void focus_on(KeyPlay& kp, Control* c);

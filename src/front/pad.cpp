@@ -46,6 +46,12 @@ PadDeed pad_down(KeyPlay& kp, PadButton b, bool busy) {
         d.open_settings = !busy;
         return d;
     }
+    // A pad types nothing: its left and right leave a field as they leave a button.
+    const bool sideways = row->key == Key::left || row->key == Key::right;
+    if (sideways && !busy && kp.focus && kp.focus->kind == Kind::edit) {
+        d.keys = move_focus(kp, row->key == Key::right ? 1 : -1, 0);
+        return d;
+    }
     d.keys = key_down(kp, row->key, {}, busy);
     return d;
 }

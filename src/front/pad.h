@@ -6,29 +6,12 @@
 // switches fast-forward and Start opens the front end's settings.
 
 #include "front/key_play.h"
+#include "front/pad_button.h"
 
 #include <span>
 #include <string>
 
 namespace verusora {
-
-// The buttons of a standard pad, named by their place (A the lower face button).
-enum class PadButton {
-    a,
-    b,
-    x,
-    y,
-    back,
-    start,
-    left_shoulder,
-    right_shoulder,
-    left_trigger,
-    right_trigger,
-    dpad_up,
-    dpad_down,
-    dpad_left,
-    dpad_right,
-};
 
 struct PadBinding {
     PadButton button;

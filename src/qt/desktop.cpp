@@ -5,6 +5,7 @@
 #include "qt/fonts.h"
 #include "qt/game_view.h"
 #include "qt/keyboard_play.h"
+#include "qt/late_pad.h"
 #include "qt/late_sound.h"
 #include "qt/screenshot.h"
 #include "qt/settings_dialog.h"
@@ -71,6 +72,11 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
         keys_line_->setPalette(pal);
         keys_line_->setAutoFillBackground(true);
         keys_line_->setAlignment(Qt::AlignCenter);
+        pad_line_ = new QLabel(QString::fromStdString(pad_help_line()), help->widget());
+        pad_line_->setObjectName(QStringLiteral("pad_line"));
+        QPalette white = pad_line_->palette();
+        white.setColor(QPalette::WindowText, Qt::white);
+        pad_line_->setPalette(white);
     }
     Settings s = settings_;
     if (s.zoom == 0) {
@@ -144,6 +150,12 @@ void Desktop::place_help_extras() {
         f.setPixelSize(10 * z);
         keys_line_->setFont(f);
     }
+    if (pad_line_) {
+        pad_line_->setGeometry(zoomed(QRect(8, 374, 690, 13), z));
+        QFont f(QStringLiteral("IPAPGothic"));
+        f.setPixelSize(10 * z);
+        pad_line_->setFont(f);
+    }
 }
 
 // The title bar: the window's own caption, and what the desktop has to say beside it.
@@ -180,6 +192,31 @@ void Desktop::open_settings() {
     dialog_->show();
     dialog_->raise();
     dialog_->activateWindow();
+}
+
+void Desktop::attach_pads(LatePad& pads) {
+    pads.on_event = [this](const PadEvent& e) { pad_event(e); };
+}
+
+void Desktop::pad_event(const PadEvent& e) {
+    KeyboardPlay& keys = view_.story_window().model().visible ? *story_keys_ : *main_keys_;
+    switch (e.kind) {
+    case PadEvent::Kind::pressed:
+        if (keys.pad(e.button)) open_settings();
+        return;
+    case PadEvent::Kind::released:
+        return keys.pad_released(e.button);
+    case PadEvent::Kind::stick:
+        if (const int lean = stick_moved(stick_, e.x, e.y); lean >= 0) {
+            keys.pad(static_cast<PadButton>(lean));
+            keys.pad_released(static_cast<PadButton>(lean));
+        }
+        return;
+    case PadEvent::Kind::plugged:
+    case PadEvent::Kind::unplugged:
+        let_go(hurry_); // a trigger held on a pad pulled out is never let go
+        return;
+    }
 }
 
 void Desktop::window_active(bool active) {

@@ -4,6 +4,7 @@
 // window is away, and the settings that keep them.
 
 #include "front/key_play.h"
+#include "front/pad.h"
 #include "qt/settings.h"
 
 #include <QObject>
@@ -20,6 +21,8 @@ namespace verusora {
 struct FastForward;
 class GameView;
 class KeyboardPlay;
+class LatePad;
+struct PadEvent;
 class LateSound;
 class SettingsDialog;
 class WindowView;
@@ -37,6 +40,9 @@ class Desktop : public QObject {
     // Writes a picture of the main window and says so on its title bar for two seconds.
     QString screenshot();
     void open_settings();
+    // The gamepads play the window the story window is not covering, as the keys do.
+    void attach_pads(LatePad& pads);
+    void pad_event(const PadEvent& e);
     KeyboardPlay& keyboard() { return *main_keys_; }
     SettingsDialog* dialog() const { return dialog_; }
 
@@ -57,6 +63,8 @@ class Desktop : public QObject {
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel
     QLabel* keys_line_ = nullptr;            // likewise
+    QLabel* pad_line_ = nullptr;             // likewise
+    Stick stick_;
     SettingsDialog* dialog_ = nullptr;
     QString announcement_; // on the title bar for a while
     int shot_serial_ = 0;  // the announcement the title bar shows

@@ -87,7 +87,7 @@ QString key_help_line() {
 }
 
 QString key_help_text() {
-    return QString::fromStdString(keyboard_help_text());
+    return QString::fromStdString(keyboard_help_text() + "\n" + pad_help_line());
 }
 
 Key key_of(const QKeyEvent& e) {
@@ -227,6 +227,16 @@ bool KeyboardPlay::key(QKeyEvent* e) {
 
 void KeyboardPlay::key_released(QKeyEvent* e) {
     key_up(play_, key_of(*e));
+}
+
+bool KeyboardPlay::pad(PadButton b) {
+    const PadDeed d = pad_down(play_, b, game_.blocked());
+    carry_out(d.keys);
+    return d.open_settings;
+}
+
+void KeyboardPlay::pad_released(PadButton b) {
+    pad_up(play_, b);
 }
 
 } // namespace verusora

@@ -4,6 +4,7 @@
 // and the focus ring drawn where it says.
 
 #include "front/key_play.h"
+#include "front/pad.h"
 
 #include <QObject>
 #include <QRect>
@@ -40,6 +41,9 @@ class KeyboardPlay : public QObject {
     // A key pressed in the window; true when it was used (or swallowed during a wait).
     bool key(QKeyEvent* e);
     void key_released(QKeyEvent* e);
+    // A gamepad's button, as the key it stands for; true when it asks for the settings.
+    bool pad(PadButton b);
+    void pad_released(PadButton b);
     // The control under the focus ring; null when nothing (or a button of the desktop's) has it.
     ControlView* focused() const;
     const KeyPlay& play() const { return play_; }

@@ -4,6 +4,7 @@
 #include "qt/desktop.h"
 #include "qt/game_view.h"
 #include "qt/keyboard_play.h"
+#include "qt/late_pad.h"
 #include "qt/screenshot.h"
 #include "qt/settings_dialog.h"
 #include "qt/zoom.h"
@@ -21,7 +22,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -263,6 +267,76 @@ TEST_F(DesktopView, TabReachesTheHelpPanelsSettingsButton) {
     ASSERT_NE(desktop->dialog(), nullptr);
     EXPECT_TRUE(desktop->dialog()->isVisible());
     desktop->dialog()->hide();
+}
+
+// A pad plugged in while the game runs, SDL's virtual one, through the module a real pad's
+// buttons come by: from the title to a won battle.
+TEST_F(DesktopView, AVirtualPadPlaysFromTheTitleToAWonBattle) {
+    for (Timer* t : g.form.timers) t->stop(); // no tick may take a forced draw
+    view->sync();
+    QTemporaryDir data;
+    g.data_dir = data.path().toStdString(); // the dungeon's saves go there
+    LatePad pads({std::filesystem::path(GAME_DIR) / pad_module_file});
+    desktop->attach_pads(pads);
+    for (int i = 0; i < 500 && pads.loading(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(pads.loading());
+    const int before = pads.pads();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joy = SDL_JoystickOpen(index);
+    ASSERT_NE(joy, nullptr);
+    pads.poll();
+    EXPECT_EQ(pads.pads(), before + 1); // taken up as it was plugged in
+    auto press = [&](SDL_GameControllerButton b, std::initializer_list<int> draws = {}) {
+        for (int v : draws) g.random.force(v);
+        SDL_JoystickSetVirtualButton(joy, b, 1);
+        pads.poll();
+        QCoreApplication::processEvents();
+        SDL_JoystickSetVirtualButton(joy, b, 0);
+        pads.poll();
+        QCoreApplication::processEvents();
+    };
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_A, {42}); // a new game: the box answers yes
+    ASSERT_TRUE(g.form.name_box.visible);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    ASSERT_EQ(focused(), "Button65");
+    press(SDL_CONTROLLER_BUTTON_A); // NAME DEFAULT
+    for (int i = 0; i < 30 && focused() != "Button63"; ++i)
+        press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); // on to the next control
+    press(SDL_CONTROLLER_BUTTON_A, {17});
+    ASSERT_TRUE(g.form.map_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A); // 星くずの丘
+    ASSERT_TRUE(g.form.danjyon_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A, {1, 5, 4, 4, 0, 5, 0, 2, 0, 3, 7}); // すすむ: ポルカ
+    ASSERT_TRUE(g.form.battle_box.visible);
+    press(SDL_CONTROLLER_BUTTON_X); // こうげき
+    ASSERT_TRUE(g.form.w_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A); // でこぴん
+    ASSERT_TRUE(g.form.e_who_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A, {1, 2, 0, 1, 3, 0, 3, 3, 5}); // the spirit: yes
+    EXPECT_GT(g.state.hero_exp, 0);
+    EXPECT_TRUE(g.form.danjyon_box.visible);
+    // A trigger held hurries the game on; Start opens the settings.
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pads.poll();
+    EXPECT_TRUE(fast.on());
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    pads.poll();
+    EXPECT_FALSE(fast.on());
+    press(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_NE(desktop->dialog(), nullptr);
+    EXPECT_TRUE(desktop->dialog()->isVisible());
+    desktop->dialog()->hide();
+    SDL_JoystickClose(joy);
+    SDL_JoystickDetachVirtual(index);
+    pads.poll();
+    EXPECT_EQ(pads.pads(), before);
 }
 
 TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
