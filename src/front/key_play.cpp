@@ -13,7 +13,7 @@ bool is_way_back(const Control& c) {
 }
 
 void hurry_now(Hurry& h) {
-    if (h.fast) h.fast->held = h.key || h.pointer;
+    if (h.fast) h.fast->held = h.key || h.pointer || h.triggers > 0;
 }
 
 // Focusing is what the mouse does on its way to a control: pointing at a technique chooses it.
@@ -238,8 +238,14 @@ void hold_pointer(Hurry& h, bool down) {
     hurry_now(h);
 }
 
+void hold_trigger(Hurry& h, bool down) {
+    h.triggers = down ? h.triggers + 1 : std::max(h.triggers - 1, 0);
+    hurry_now(h);
+}
+
 void let_go(Hurry& h) {
     h.key = h.pointer = false;
+    h.triggers = 0;
     hurry_now(h);
 }
 

@@ -41,14 +41,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Who hurries the game on, shared by the windows: a key held, the pointer's button held.
+// Who hurries the game on, shared by the windows: a key held, the pointer's button held, a
+// pad's triggers held.
 struct Hurry {
     FastForward* fast = nullptr;
     bool key = false;
     bool pointer = false;
+    int triggers = 0;
 };
-// The pointer's hurry button went down or up; a window left behind lets both go.
+// The pointer's hurry button (or a trigger) went down or up; a window left behind lets all go.
 void hold_pointer(Hurry& h, bool down);
+void hold_trigger(Hurry& h, bool down);
 void let_go(Hurry& h);
 
 struct KeyPlay {

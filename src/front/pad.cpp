@@ -17,8 +17,8 @@ constexpr PadBinding bindings[] = {
     {PadButton::y, Key::s, "Ｙ", "まほう"},
     {PadButton::left_shoulder, Key::d, "ＬＢ", "とくしゅ"},
     {PadButton::right_shoulder, Key::tab, "ＲＢ", "次の技"},
-    {PadButton::left_trigger, Key::shift, "ＬＴ・ＲＴ", "早送り"},
-    {PadButton::right_trigger, Key::shift, nullptr, nullptr},
+    {PadButton::left_trigger, Key::other, "ＬＴ・ＲＴ", "早送り"},
+    {PadButton::right_trigger, Key::other, nullptr, nullptr},
     {PadButton::back, Key::f, "ＢＡＣＫ", "早送り切替"},
     {PadButton::start, Key::other, "ＳＴＡＲＴ", "設定"},
 };
@@ -42,6 +42,10 @@ PadDeed pad_down(KeyPlay& kp, PadButton b, bool busy) {
     PadDeed d;
     const PadBinding* row = binding_of(b);
     if (!row) return d;
+    if (b == PadButton::left_trigger || b == PadButton::right_trigger) {
+        if (kp.hurry) hold_trigger(*kp.hurry, true), d.keys.hurry_changed = true;
+        return d;
+    }
     if (row->key == Key::other) {
         d.open_settings = !busy;
         return d;
@@ -57,7 +61,11 @@ PadDeed pad_down(KeyPlay& kp, PadButton b, bool busy) {
 }
 
 void pad_up(KeyPlay& kp, PadButton b) {
-    if (const PadBinding* row = binding_of(b)) key_up(kp, row->key);
+    if (b == PadButton::left_trigger || b == PadButton::right_trigger) {
+        if (kp.hurry) hold_trigger(*kp.hurry, false);
+    } else if (const PadBinding* row = binding_of(b)) {
+        key_up(kp, row->key);
+    }
 }
 
 int stick_moved(Stick& s, int x, int y) {

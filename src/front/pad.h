@@ -15,7 +15,7 @@ namespace verusora {
 
 struct PadBinding {
     PadButton button;
-    Key key;           // the key it stands for; Key::other: the front end's settings
+    Key key;           // the key it stands for; Key::other: the hurry (triggers), the settings
     const char* label; // as the help texts name the button
     const char* does;  // and what it does
 };

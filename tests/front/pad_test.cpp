@@ -74,6 +74,13 @@ TEST_F(PadTest, TriggersHurryStartAsksForTheSettings) {
         pad_up(*kp, t);
         EXPECT_FALSE(fast.on());
     }
+    // Both held, one let go: still hurrying.
+    pad_down(*kp, PadButton::left_trigger);
+    pad_down(*kp, PadButton::right_trigger);
+    pad_up(*kp, PadButton::left_trigger);
+    EXPECT_TRUE(fast.on());
+    pad_up(*kp, PadButton::right_trigger);
+    EXPECT_FALSE(fast.on());
     EXPECT_TRUE(pad_down(*kp, PadButton::start).open_settings);
     EXPECT_FALSE(pad_down(*kp, PadButton::start, true).open_settings); // not during a wait
     EXPECT_TRUE(showing(g.form.start_box));
