@@ -71,21 +71,9 @@ std::vector<PadEvent> SdlPads::poll() {
 void SdlPads::event(const SDL_Event& e, std::vector<PadEvent>& out) {
     switch (e.type) {
     case SDL_CONTROLLERDEVICEADDED:
-        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {
-            const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-            if (open_.count(id)) return SDL_GameControllerClose(c);
-            open_[id] = c;
-            out.push_back({PadEvent::Kind::plugged});
-        }
-        return;
+        return plugged(e.cdevice.which, out);
     case SDL_CONTROLLERDEVICEREMOVED:
-        if (auto it = open_.find(e.cdevice.which); it != open_.end()) {
-            SDL_GameControllerClose(it->second);
-            open_.erase(it);
-            stick_.erase(e.cdevice.which);
-            out.push_back({PadEvent::Kind::unplugged});
-        }
-        return;
+        return unplugged(e.cdevice.which, out);
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         if (const std::optional<PadButton> b = button_of(e.cbutton.button))
@@ -93,25 +81,46 @@ void SdlPads::event(const SDL_Event& e, std::vector<PadEvent>& out) {
                                                               : PadEvent::Kind::released,
                            *b});
         return;
-    case SDL_CONTROLLERAXISMOTION: {
-        const int axis = e.caxis.axis;
-        if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-            bool& down = trigger_down_[{e.caxis.which, axis}];
-            const bool now = e.caxis.value >= trigger_halfway;
-            if (now == down) return;
-            down = now;
-            const PadButton b = axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadButton::left_trigger
-                                                                        : PadButton::right_trigger;
-            out.push_back({now ? PadEvent::Kind::pressed : PadEvent::Kind::released, b});
-        } else if (axis == SDL_CONTROLLER_AXIS_LEFTX || axis == SDL_CONTROLLER_AXIS_LEFTY) {
-            auto& [x, y] = stick_[e.caxis.which];
-            (axis == SDL_CONTROLLER_AXIS_LEFTX ? x : y) = e.caxis.value;
-            out.push_back({PadEvent::Kind::stick, PadButton::a, x, y});
-        }
-        return;
-    }
+    case SDL_CONTROLLERAXISMOTION:
+        return axis(e.caxis, out);
     default:
         return;
+    }
+}
+
+void SdlPads::plugged(int device, std::vector<PadEvent>& out) {
+    SDL_GameController* c = SDL_GameControllerOpen(device);
+    if (!c) return;
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
+    if (open_.count(id)) return SDL_GameControllerClose(c); // the same pad, told twice
+    open_[id] = c;
+    out.push_back({PadEvent::Kind::plugged});
+}
+
+void SdlPads::unplugged(SDL_JoystickID id, std::vector<PadEvent>& out) {
+    auto it = open_.find(id);
+    if (it == open_.end()) return;
+    SDL_GameControllerClose(it->second);
+    open_.erase(it);
+    stick_.erase(id);
+    std::erase_if(trigger_down_, [id](const auto& t) { return t.first.first == id; });
+    out.push_back({PadEvent::Kind::unplugged});
+}
+
+// The triggers as buttons once pressed halfway; the left stick as its two axes together.
+void SdlPads::axis(const SDL_ControllerAxisEvent& e, std::vector<PadEvent>& out) {
+    if (e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || e.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
+        bool& down = trigger_down_[{e.which, e.axis}];
+        const bool now = e.value >= trigger_halfway;
+        if (now == down) return;
+        down = now;
+        const PadButton b = e.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT ? PadButton::left_trigger
+                                                                      : PadButton::right_trigger;
+        out.push_back({now ? PadEvent::Kind::pressed : PadEvent::Kind::released, b});
+    } else if (e.axis == SDL_CONTROLLER_AXIS_LEFTX || e.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        auto& [x, y] = stick_[e.which];
+        (e.axis == SDL_CONTROLLER_AXIS_LEFTX ? x : y) = e.value;
+        out.push_back({PadEvent::Kind::stick, PadButton::a, x, y});
     }
 }
 

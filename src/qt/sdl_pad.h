@@ -23,10 +23,13 @@ class SdlPads : public PadPort {
 
   private:
     void event(const SDL_Event& e, std::vector<PadEvent>& out);
+    void plugged(int device, std::vector<PadEvent>& out);
+    void unplugged(SDL_JoystickID id, std::vector<PadEvent>& out);
+    void axis(const SDL_ControllerAxisEvent& e, std::vector<PadEvent>& out);
 
     std::map<SDL_JoystickID, SDL_GameController*> open_;
     std::map<SDL_JoystickID, std::pair<int, int>> stick_;
-    std::map<std::pair<SDL_JoystickID, int>, bool> trigger_down_;
+    std::map<std::pair<SDL_JoystickID, int>, bool> trigger_down_; // by pad and axis
 };
 
 } // namespace verusora
