@@ -215,6 +215,8 @@ TEST_F(KeyPlayTest, TheStoryWindowsOkTakesEnterOnEveryPage) {
         EXPECT_FALSE(g.form2.ok_bb.visible);
         carry_out(g, settle(story));
         EXPECT_EQ(story.focus, nullptr);
+        settle(*kp);
+        EXPECT_EQ(kp->focus, nullptr); // the main window is put away meanwhile
     }
     ASSERT_TRUE(tick(g, g.form2.Timer1)); // the closing
     EXPECT_FALSE(g.form2.visible);
