@@ -151,9 +151,9 @@ void Desktop::place_help_extras() {
         keys_line_->setFont(f);
     }
     if (pad_line_) {
-        pad_line_->setGeometry(zoomed(QRect(8, 374, 690, 13), z));
+        pad_line_->setGeometry(zoomed(QRect(216, 375, 484, 13), z));
         QFont f(QStringLiteral("IPAPGothic"));
-        f.setPixelSize(10 * z);
+        f.setPixelSize(9 * z);
         pad_line_->setFont(f);
     }
 }

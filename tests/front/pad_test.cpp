@@ -112,7 +112,7 @@ TEST(Stick, LeansOnceUntilItRestsAgain) {
 
 TEST(PadHelp, NamesEveryButtonThatDoesSomething) {
     const std::string line = pad_help_line();
-    for (const char* part : {"Ａ 押す", "Ｂ もどる", "ＳＴＡＲＴ 設定", "ＬＴ・ＲＴ 早送り"})
+    for (const char* part : {"A 押す", "B もどる", "X・Y・LB 戦闘", "START 設定", "LT・RT 早送り"})
         EXPECT_NE(line.find(part), std::string::npos) << part;
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -263,6 +264,11 @@ TEST_F(DesktopView, TabReachesTheHelpPanelsSettingsButton) {
     ASSERT_TRUE(g.form.help_box.visible);
     for (int i = 0; i < 40 && keys().play().focus->name != "settings_button"; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(keys().play().focus->name, "settings_button");
+    // Beside it the pad's buttons, in one line that fits.
+    auto* pads = main()->findChild<QLabel*>(QStringLiteral("pad_line"));
+    ASSERT_NE(pads, nullptr);
+    EXPECT_TRUE(pads->isVisible());
+    EXPECT_LE(pads->sizeHint().width(), pads->width());
     key(Qt::Key_Return);
     ASSERT_NE(desktop->dialog(), nullptr);
     EXPECT_TRUE(desktop->dialog()->isVisible());
