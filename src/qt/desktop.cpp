@@ -72,11 +72,6 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
         keys_line_->setPalette(pal);
         keys_line_->setAutoFillBackground(true);
         keys_line_->setAlignment(Qt::AlignCenter);
-        pad_line_ = new QLabel(QString::fromStdString(pad_help_line()), help->widget());
-        pad_line_->setObjectName(QStringLiteral("pad_line"));
-        QPalette white = pad_line_->palette();
-        white.setColor(QPalette::WindowText, Qt::white);
-        pad_line_->setPalette(white);
     }
     Settings s = settings_;
     if (s.zoom == 0) {
@@ -150,12 +145,6 @@ void Desktop::place_help_extras() {
         f.setPixelSize(10 * z);
         keys_line_->setFont(f);
     }
-    if (pad_line_) {
-        pad_line_->setGeometry(zoomed(QRect(216, 375, 484, 13), z));
-        QFont f(QStringLiteral("IPAPGothic"));
-        f.setPixelSize(9 * z);
-        pad_line_->setFont(f);
-    }
 }
 
 // The title bar: the window's own caption, and what the desktop has to say beside it.
@@ -195,6 +184,7 @@ void Desktop::open_settings() {
 }
 
 void Desktop::attach_pads(LatePad& pads) {
+    pads_ = &pads;
     pads.on_event = [this](const PadEvent& e) { pad_event(e); };
 }
 
@@ -215,6 +205,10 @@ void Desktop::pad_event(const PadEvent& e) {
     case PadEvent::Kind::plugged:
     case PadEvent::Kind::unplugged:
         let_go(hurry_); // a trigger held on a pad pulled out is never let go
+        // The help panel's top line names the pad's buttons while one is plugged in.
+        if (keys_line_)
+            keys_line_->setText(pads_ && pads_->pads() > 0 ? QString::fromStdString(pad_help_line())
+                                                           : key_help_line());
         return;
     }
 }

@@ -63,7 +63,7 @@ class Desktop : public QObject {
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel
     QLabel* keys_line_ = nullptr;            // likewise
-    QLabel* pad_line_ = nullptr;             // likewise
+    LatePad* pads_ = nullptr;
     Stick stick_;
     SettingsDialog* dialog_ = nullptr;
     QString announcement_; // on the title bar for a while

@@ -264,11 +264,7 @@ TEST_F(DesktopView, TabReachesTheHelpPanelsSettingsButton) {
     ASSERT_TRUE(g.form.help_box.visible);
     for (int i = 0; i < 40 && keys().play().focus->name != "settings_button"; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(keys().play().focus->name, "settings_button");
-    // Beside it the pad's buttons, in one line that fits.
-    auto* pads = main()->findChild<QLabel*>(QStringLiteral("pad_line"));
-    ASSERT_NE(pads, nullptr);
-    EXPECT_TRUE(pads->isVisible());
-    EXPECT_LE(pads->sizeHint().width(), pads->width());
+
     key(Qt::Key_Return);
     ASSERT_NE(desktop->dialog(), nullptr);
     EXPECT_TRUE(desktop->dialog()->isVisible());
@@ -298,6 +294,11 @@ TEST_F(DesktopView, AVirtualPadPlaysFromTheTitleToAWonBattle) {
     ASSERT_NE(joy, nullptr);
     pads.poll();
     EXPECT_EQ(pads.pads(), before + 1); // taken up as it was plugged in
+    // The help panel's top line names the pad's buttons now, and fits.
+    auto* line = main()->findChild<QLabel*>(QStringLiteral("keys_line"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().contains(QStringLiteral("A 押す")));
+    EXPECT_LE(line->sizeHint().width(), line->width());
     auto press = [&](SDL_GameControllerButton b, std::initializer_list<int> draws = {}) {
         for (int v : draws) g.random.force(v);
         SDL_JoystickSetVirtualButton(joy, b, 1);
@@ -343,6 +344,9 @@ TEST_F(DesktopView, AVirtualPadPlaysFromTheTitleToAWonBattle) {
     SDL_JoystickDetachVirtual(index);
     pads.poll();
     EXPECT_EQ(pads.pads(), before);
+    if (before == 0) {
+        EXPECT_EQ(line->text(), key_help_line());
+    }
 }
 
 TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
