@@ -174,6 +174,41 @@ TEST_F(KeyPlayTest, FocusNeverRestsOnWhatIsCoveredHiddenOrDisabled) {
     EXPECT_TRUE(usable(*kp, f.w30));
 }
 
+// After a round the command box opens again on the command last chosen, the menu on the
+// technique last used; a way back is not remembered.
+TEST_F(KeyPlayTest, PanelsOpenAgainOnWhatWasChosenThere) {
+    for (Timer* t : g.form.timers) t->stop();
+    MainForm& f = g.form;
+    stand_on({&f.battle_box, &f.w1, &f.w2, &f.w8, &f.w9});
+    EXPECT_EQ(focused(), "w1_b");
+    g.state.hero_mp = 0;
+    key(Key::s); // まほう
+    ASSERT_TRUE(showing(f.m_box));
+    EXPECT_EQ(focused(), "w8");
+    kp->focus = &f.w9;
+    key(Key::enter); // 占星術, chosen and refused for want of MP
+    EXPECT_EQ(fx.platform.messages.back(), "Mpが足りません");
+    // The round: the boxes go, and the command box comes back.
+    for (Control* c : {&f.battle_box, &f.m_box}) c->hide();
+    settle_now();
+    f.battle_box.show();
+    settle_now();
+    EXPECT_EQ(focused(), "w2_b");
+    key(Key::enter);
+    EXPECT_EQ(focused(), "w9");
+    // Escape through the item list's Cancel: the list opens on its first control next time.
+    f.battle_box.hide();
+    f.m_box.hide();
+    f.item_box.show();
+    settle_now();
+    const std::string first = focused();
+    key(Key::escape);
+    EXPECT_FALSE(showing(f.item_box));
+    f.item_box.show();
+    settle_now();
+    EXPECT_EQ(focused(), first);
+}
+
 // The opening, and the ending once it has run, are skipped as a click on their picture does.
 TEST_F(KeyPlayTest, TheOpeningAndTheFinishedEndingGiveWayToEnterSpaceAndEscape) {
     for (Key k : {Key::enter, Key::space, Key::escape}) {
