@@ -42,12 +42,18 @@ LatePad::LatePad() : LatePad(module_places()) {}
 
 LatePad::LatePad(std::vector<std::filesystem::path> places) {
     connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+    // SDL starts its game controllers and looks for pads here too, off the main thread.
     std::thread([handover = handover_, self = this, places = std::move(places)] {
         const make_pads_fn make = load(places);
+        PadPort* port = make ? make() : nullptr;
+        if (make && !port)
+            std::fprintf(stderr, "verusora: no gamepad: SDL's game controllers did not start\n");
         std::lock_guard lock(handover->m);
         if (!handover->abandoned)
             QMetaObject::invokeMethod(
-                self, [self, make] { self->loaded(make); }, Qt::QueuedConnection);
+                self, [self, port] { self->loaded(port); }, Qt::QueuedConnection);
+        else
+            delete port;
     }).detach();
 }
 
@@ -56,14 +62,9 @@ LatePad::~LatePad() {
     handover_->abandoned = true;
 }
 
-void LatePad::loaded(make_pads_fn make) {
+void LatePad::loaded(PadPort* port) {
     loading_ = false;
-    if (make) port_.reset(make());
-    if (!port_) {
-        if (make)
-            std::fprintf(stderr, "verusora: no gamepad: SDL's game controllers did not start\n");
-        return;
-    }
+    port_.reset(port);
     poll();
 }
 

@@ -34,7 +34,7 @@ class LatePad : public QObject {
     std::function<void(const PadEvent&)> on_event;
 
   private:
-    void loaded(make_pads_fn make); // null: no module
+    void loaded(PadPort* port); // null: no pads
 
     struct Handover {
         std::mutex m;

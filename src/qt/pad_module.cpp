@@ -4,8 +4,10 @@
 
 extern "C" {
 
+// Called on a worker thread that ends right after: its share of SDL's thread data goes too.
 __attribute__((visibility("default"))) verusora::PadPort* verusora_make_pads() {
-    if (!verusora::SdlPads::start()) return nullptr;
-    return new verusora::SdlPads();
+    verusora::PadPort* pads = verusora::SdlPads::start() ? new verusora::SdlPads() : nullptr;
+    SDL_TLSCleanup();
+    return pads;
 }
 }

@@ -22,8 +22,9 @@ class PadPort {
     virtual int pads() const = 0;
 };
 
-// The module's entry point, exported under this name with C linkage: the main thread makes
-// the pads (null when SDL's game controllers cannot start) and polls them there.
+// The module's entry point, exported under this name with C linkage: a worker thread that
+// ends after it makes the pads (null when SDL's game controllers cannot start), the main
+// thread polls them.
 inline constexpr const char* pad_module_file = "libverusora_pad.so";
 using make_pads_fn = PadPort* (*)();
 
