@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <fstream>
 #include <string>
@@ -24,6 +26,17 @@ struct KeyPlayTest : ::testing::Test {
     FastForward fast;
     Hurry hurry{&fast};
     std::unique_ptr<KeyPlay> kp;
+    // Reached by registered name, as a script reaches them: the names outlast the members'.
+    Control& c(const char* name) {
+        Control* found = g.form.find(name);
+        if (!found) throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
+    Timer& timer(const char* name) {
+        Timer* found = g.form.find_timer(name);
+        if (!found) throw std::runtime_error(std::string("no timer ") + name);
+        return *found;
+    }
 
     void SetUp() override {
         g.game_dir = scratch.path();
@@ -70,7 +83,7 @@ TEST_F(KeyPlayTest, TitleToMapByKeysAloneKeepsTheTypedName) {
 
 TEST_F(KeyPlayTest, ArrowsMoveOnTheScreenAndTabInReadingOrder) {
     fx.platform.answers = {true};
-    ASSERT_TRUE(fire(g, g.form.Button1, Event::click)); // the name panel
+    ASSERT_TRUE(fire(g, c("Button1"), Event::click)); // the name panel
     settle_now();
     struct Case {
         Control* from;
@@ -80,15 +93,15 @@ TEST_F(KeyPlayTest, ArrowsMoveOnTheScreenAndTabInReadingOrder) {
     };
     MainForm& f = g.form;
     const Case cases[] = {
-        {&f.Button80, Key::down, {}, &f.Button71},    // 最大HP: お金 below it
-        {&f.Button71, Key::up, {}, &f.Button80},      //
-        {&f.Button80, Key::right, {}, &f.Button81},   // 最大MP beside it
-        {&f.Button81, Key::left, {}, &f.Button80},    //
-        {&f.Button80, Key::tab, {}, &f.Button81},     // reading order: along the row first
-        {&f.Button81, Key::tab, {}, &f.Button71},     //
-        {&f.Button71, Key::tab, {true}, &f.Button81}, // Shift+Tab goes back
-        {&f.Button79, Key::down, {}, &f.Button63}, // パラメーターを戻す: OK below, aside
-        {&f.name_e, Key::down, {}, &f.Button79},   // out of the field downwards
+        {&c("Button80"), Key::down, {}, &c("Button71")},    // 最大HP: お金 below it
+        {&c("Button71"), Key::up, {}, &c("Button80")},      //
+        {&c("Button80"), Key::right, {}, &c("Button81")},   // 最大MP beside it
+        {&c("Button81"), Key::left, {}, &c("Button80")},    //
+        {&c("Button80"), Key::tab, {}, &c("Button81")},     // reading order: along the row first
+        {&c("Button81"), Key::tab, {}, &c("Button71")},     //
+        {&c("Button71"), Key::tab, {true}, &c("Button81")}, // Shift+Tab goes back
+        {&c("Button79"), Key::down, {}, &c("Button63")}, // パラメーターを戻す: OK below, aside
+        {&f.name_e, Key::down, {}, &c("Button79")},      // out of the field downwards
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from->name + " " + std::to_string(static_cast<int>(c.key)));
@@ -111,12 +124,12 @@ TEST_F(KeyPlayTest, EscapeTakesThePanelsWayBackByItsRole) {
         Control* way_back;
     };
     const Case cases[] = {
-        {{&f.map_box, &f.shop_box}, &f.Button15},              // ＞出る
-        {{&f.map_box, &f.help_box}, &f.BitBtn2},               // とじる
-        {{&f.map_box, &f.help_box, &f.rank_box}, &f.Button48}, // 戻る: the ranking page
-        {{&f.spacial_box}, &f.Button62},                       // ＞戻る: the special dungeons
-        {{&f.danjyon_box}, &f.Button16},                       // さがる
-        {{&f.yado_box}, &f.Button20},                          // 出る: the inn
+        {{&f.map_box, &f.shop_box}, &c("Button15")},              // ＞出る
+        {{&f.map_box, &f.help_box}, &c("BitBtn2")},               // とじる
+        {{&f.map_box, &f.help_box, &f.rank_box}, &c("Button48")}, // 戻る: the ranking page
+        {{&f.spacial_box}, &c("Button62")},                       // ＞戻る: the special dungeons
+        {{&f.danjyon_box}, &c("Button16")},                       // さがる
+        {{&f.yado_box}, &c("Button20")},                          // 出る: the inn
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way_back->name);
@@ -134,12 +147,12 @@ TEST_F(KeyPlayTest, EscapeTakesThePanelsWayBackByItsRole) {
 
 TEST_F(KeyPlayTest, ShiftHurriesAndTheDigitsStillChooseTheTechnique) {
     for (Timer* t : g.form.timers) t->stop();
-    stand_on({&g.form.battle_box, &g.form.w_box, &g.form.w1, &g.form.w2});
+    stand_on({&g.form.battle_box, &g.form.w_box, &c("w1"), &c("w2")});
     key_down(*kp, Key::shift, {true});
     EXPECT_TRUE(fast.on());
     g.state.hero_mp = 0; // the technique stops at its MP check, having been chosen
     const KeyDeed d = key(Key::digit_2, {true});
-    EXPECT_EQ(d.press, &g.form.w2);
+    EXPECT_EQ(d.press, &c("w2"));
     EXPECT_EQ(g.state.selected_technique, 2);
     EXPECT_EQ(fx.platform.messages.back(), "Mpが足りません");
     key_up(*kp, Key::shift);
@@ -169,9 +182,9 @@ TEST_F(KeyPlayTest, FocusNeverRestsOnWhatIsCoveredHiddenOrDisabled) {
     EXPECT_FALSE(usable(*kp, *was));
     // A technique covered by the one over it is not offered.
     f.help_box.hide();
-    for (Control* c : {&f.battle_box, &f.w_box, &f.w2, &f.w30}) c->show();
-    EXPECT_FALSE(usable(*kp, f.w2));
-    EXPECT_TRUE(usable(*kp, f.w30));
+    for (Control* c : {&f.battle_box, &f.w_box, &c("w2"), &c("w30")}) c->show();
+    EXPECT_FALSE(usable(*kp, c("w2")));
+    EXPECT_TRUE(usable(*kp, c("w30")));
 }
 
 // After a round the command box opens again on the command last chosen, the menu on the
@@ -179,13 +192,13 @@ TEST_F(KeyPlayTest, FocusNeverRestsOnWhatIsCoveredHiddenOrDisabled) {
 TEST_F(KeyPlayTest, PanelsOpenAgainOnWhatWasChosenThere) {
     for (Timer* t : g.form.timers) t->stop();
     MainForm& f = g.form;
-    stand_on({&f.battle_box, &f.w1, &f.w2, &f.w8, &f.w9});
+    stand_on({&f.battle_box, &c("w1"), &c("w2"), &c("w8"), &c("w9")});
     EXPECT_EQ(focused(), "w1_b");
     g.state.hero_mp = 0;
     key(Key::s); // まほう
     ASSERT_TRUE(showing(f.m_box));
     EXPECT_EQ(focused(), "w8");
-    kp->focus = &f.w9;
+    kp->focus = &c("w9");
     key(Key::enter); // 占星術, chosen and refused for want of MP
     EXPECT_EQ(fx.platform.messages.back(), "Mpが足りません");
     // The round: the boxes go, and the command box comes back.
@@ -213,7 +226,7 @@ TEST_F(KeyPlayTest, PanelsOpenAgainOnWhatWasChosenThere) {
 TEST_F(KeyPlayTest, TheOpeningAndTheFinishedEndingGiveWayToEnterSpaceAndEscape) {
     for (Key k : {Key::enter, Key::space, Key::escape}) {
         SCOPED_TRACE(static_cast<int>(k));
-        ASSERT_TRUE(fire(g, g.form.BitBtn7, Event::click));
+        ASSERT_TRUE(fire(g, c("BitBtn7"), Event::click));
         settle_now();
         ASSERT_TRUE(showing(g.form.open_box));
         EXPECT_EQ(kp->focus, nullptr);
@@ -226,7 +239,7 @@ TEST_F(KeyPlayTest, TheOpeningAndTheFinishedEndingGiveWayToEnterSpaceAndEscape) 
     key(Key::enter); // while the ending scrolls, as a click, nothing
     EXPECT_TRUE(showing(g.form.open_box));
     g.tables.ending_text[1] = "end";
-    for (int i = 0; i < 31; ++i) ASSERT_TRUE(tick(g, g.form.Timer8));
+    for (int i = 0; i < 31; ++i) ASSERT_TRUE(tick(g, timer("Timer8")));
     key(Key::escape);
     EXPECT_TRUE(showing(g.form.start_box));
     EXPECT_FALSE(showing(g.form.open_box));
@@ -263,7 +276,7 @@ TEST_F(KeyPlayTest, FromTheTitleToAWonBattleAndThroughTheInnWithoutTab) {
     auto press = [&](Key k, std::initializer_list<int> draws = {}) {
         for (int v : draws) g.random.force(v);
         key(k);
-        ASSERT_TRUE(tick(g, g.form.Timer2)); // the window idles a moment: a status refresh
+        ASSERT_TRUE(tick(g, timer("Timer2"))); // the window idles a moment: a status refresh
         settle_now();
     };
     GameState& s = g.state;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <algorithm>
 
 namespace verusora {
@@ -19,6 +21,17 @@ struct PadTest : ::testing::Test {
     FastForward fast;
     Hurry hurry{&fast};
     std::unique_ptr<KeyPlay> kp;
+    // Reached by registered name, as a script reaches them: the names outlast the members'.
+    Control& c(const char* name) {
+        Control* found = g.form.find(name);
+        if (!found) throw std::runtime_error(std::string("no control ") + name);
+        return *found;
+    }
+    Timer& timer(const char* name) {
+        Timer* found = g.form.find_timer(name);
+        if (!found) throw std::runtime_error(std::string("no timer ") + name);
+        return *found;
+    }
 
     void SetUp() override {
         g.game_dir = scratch.path();
@@ -31,7 +44,7 @@ struct PadTest : ::testing::Test {
         PadDeed d = pad_down(*kp, b);
         carry_out(g, d.keys);
         pad_up(*kp, b);
-        EXPECT_TRUE(tick(g, g.form.Timer2));
+        EXPECT_TRUE(tick(g, timer("Timer2")));
         carry_out(g, settle(*kp));
         return d;
     }

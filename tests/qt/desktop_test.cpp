@@ -228,7 +228,7 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
 TEST_F(DesktopView, ShiftAndADigitStillChooseTheTechnique) {
     for (Timer* t : g.form.timers) t->stop();
     g.form.start_box.hide();
-    for (Control* c : {&g.form.battle_box, &g.form.w_box, &g.form.w1, &g.form.w2}) c->show();
+    for (const char* name : {"battle_box", "w_box", "w1", "w2"}) g.form.find(name)->show();
     view->sync();
     QTest::keyPress(main(), Qt::Key_Shift);
     ASSERT_TRUE(fast.on());
