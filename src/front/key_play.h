@@ -14,6 +14,7 @@
 //   - draws the focus ring round ring_rect(), and tells focus_on() when a click gave a list or
 //     field the toolkit's focus.
 // Nothing here knows a toolkit: keys come as Key + Mods, places in the window's design pixels.
+// A gamepad's buttons come through front/pad.h as the keys they stand for.
 
 #include "front/keys.h"
 #include "shell/fast_forward.h"
