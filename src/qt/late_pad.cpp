@@ -36,6 +36,12 @@ make_pads_fn load(const std::vector<std::filesystem::path>& places) {
     return nullptr;
 }
 
+// Pads made for a LatePad that was gone by then.
+std::shared_ptr<PadPort>& abandoned_pads() {
+    static std::shared_ptr<PadPort> pads;
+    return pads;
+}
+
 } // namespace
 
 LatePad::LatePad() : LatePad(module_places()) {}
@@ -45,15 +51,17 @@ LatePad::LatePad(std::vector<std::filesystem::path> places) {
     // SDL starts its game controllers and looks for pads here too, off the main thread.
     std::thread([handover = handover_, self = this, places = std::move(places)] {
         const make_pads_fn make = load(places);
-        PadPort* port = make ? make() : nullptr;
+        // Owned by the call that hands it over: a call never made (the program ended first)
+        // lets it go on the main thread.
+        std::shared_ptr<PadPort> port(make ? make() : nullptr);
         if (make && !port)
             std::fprintf(stderr, "verusora: no gamepad: SDL's game controllers did not start\n");
         std::lock_guard lock(handover->m);
         if (!handover->abandoned)
             QMetaObject::invokeMethod(
                 self, [self, port] { self->loaded(port); }, Qt::QueuedConnection);
-        else
-            delete port;
+        else if (port)
+            abandoned_pads() = std::move(port); // let go with the program, on its main thread
     }).detach();
 }
 
@@ -62,9 +70,9 @@ LatePad::~LatePad() {
     handover_->abandoned = true;
 }
 
-void LatePad::loaded(PadPort* port) {
+void LatePad::loaded(std::shared_ptr<PadPort> port) {
     loading_ = false;
-    port_.reset(port);
+    port_ = std::move(port);
     poll();
 }
 

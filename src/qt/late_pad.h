@@ -34,14 +34,14 @@ class LatePad : public QObject {
     std::function<void(const PadEvent&)> on_event;
 
   private:
-    void loaded(PadPort* port); // null: no pads
+    void loaded(std::shared_ptr<PadPort> port); // null: no pads
 
     struct Handover {
         std::mutex m;
         bool abandoned = false;
     };
     std::shared_ptr<Handover> handover_ = std::make_shared<Handover>();
-    std::unique_ptr<PadPort> port_;
+    std::shared_ptr<PadPort> port_;
     QTimer timer_;
     bool loading_ = true;
 };
