@@ -17,7 +17,7 @@ else()
 endif()
 
 install(TARGETS verusora verusora-script RUNTIME DESTINATION ${install_bin})
-install(TARGETS verusora_sound LIBRARY DESTINATION ${install_module}
+install(TARGETS verusora_sound verusora_pad LIBRARY DESTINATION ${install_module}
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY ${GAME_DIR}/cg ${GAME_DIR}/icons DESTINATION ${install_game})
 install(DIRECTORY ${GAME_DIR}/dat DESTINATION ${install_game} PATTERN "10.wav*" EXCLUDE)
