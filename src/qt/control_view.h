@@ -3,6 +3,7 @@
 // model by its version counter, and the user's input on it handed to the core.
 
 #include "qt/input_sink.h"
+#include "qt/zoom.h"
 #include "shell/events.h"
 #include "shell/form/control.h"
 
@@ -29,8 +30,8 @@ class ControlView : public QObject {
     // Copies the model into the widget when its version moved (always when forced). Returns
     // true when the control's own flag has just turned visible.
     bool mirror(bool force = false);
-    // Shows the control at a whole-number zoom of the design.
-    void set_zoom(int z);
+    // Shows the control at a scale of the design (the origin counts for the window's own).
+    void set_zoom(const ViewScale& s);
     // Hands an event of the control to the core, as the mouse would.
     void send_event(Event e);
 
@@ -50,7 +51,8 @@ class ControlView : public QObject {
     bool seen_visible_ = false;
     bool mirroring_ = false; // set while the view itself changes the widget
     bool pressed_ = false;   // a left press on a painted control, waiting for its release
-    int zoom_ = 1;
+    ViewScale scale_;
+    bool at_top_ = false; // on the window itself, not in a panel
     std::vector<std::string> shown_items_;
 };
 

@@ -33,6 +33,10 @@ class Desktop : public QObject {
     // Takes effect at once and is kept for the next start.
     void apply(const Settings& s);
     void set_zoom(int z);
+    // The largest zoom whose window fits the screen it is on: the zooms offered.
+    int largest_zoom_here() const;
+    // F11 or Alt+Enter: the window model centred on black over the whole screen, or back.
+    void set_full_screen(bool on);
     // Writes a picture of the main window and says so on its title bar for two seconds.
     QString screenshot();
     void open_settings();
@@ -48,6 +52,9 @@ class Desktop : public QObject {
     void place_help_extras();
     void window_active(bool active);
     void show_title();
+    void place(WindowView& v, bool first);
+    void remember_place();
+    void framed();
 
     GameView& view_;
     FastForward* fast_;
@@ -58,8 +65,11 @@ class Desktop : public QObject {
     QLabel* keys_line_ = nullptr;            // likewise
     SettingsDialog* dialog_ = nullptr;
     bool key_held_ = false, mouse_held_ = false;
-    QString announcement_; // on the title bar for a while
-    int shot_serial_ = 0;  // the announcement the title bar shows
+    bool first_start_ = false; // the zoom waits for the window as start-up lays it out
+    bool laid_out_ = false;    // the main window has shown: its size and screen are known
+    bool unframed_ = false;    // placed before the window manager framed it
+    QString announcement_;     // on the title bar for a while
+    int shot_serial_ = 0;      // the announcement the title bar shows
 };
 
 } // namespace verusora

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace verusora {
 
@@ -50,13 +51,16 @@ void PaintedControl::rebuild_image() {
     }
 }
 
-void PaintedControl::set_zoom(int z) {
+void PaintedControl::set_zoom(double z) {
+    if (z == zoom_) return;
     zoom_ = z;
+    sharp_ = QImage();
     update();
 }
 
 QRect PaintedControl::area() const {
-    return {0, 0, width() / zoom_, height() / zoom_};
+    return {0, 0, static_cast<int>(std::lround(width() / zoom_)),
+            static_cast<int>(std::lround(height() / zoom_))};
 }
 
 // Painted at the design's size under a scale: text is drawn at the larger size, not blown
@@ -129,8 +133,21 @@ void PaintedControl::paint_label(QPainter& p) {
 }
 
 void PaintedControl::paint_picture(QPainter& p) {
-    if (image_stale_) rebuild_image();
+    if (image_stale_) rebuild_image(), sharp_ = QImage();
     if (image_.isNull()) return; // an empty picture shows what lies under it
+    if (zoom_ != std::floor(zoom_)) {
+        // Blown up by whole pixels to the next whole zoom, then smoothly down to the scale:
+        // sharp edges without uneven pixels.
+        const int up = static_cast<int>(std::ceil(zoom_));
+        if (sharp_.isNull())
+            sharp_ =
+                image_.scaled(image_.size() * up, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(control_.stretch ? QRectF(area())
+                                     : QRectF(QPointF(0, 0), QSizeF(image_.size())),
+                    sharp_);
+        return;
+    }
     if (control_.stretch)
         p.drawImage(area(), image_); // nearest pixel: no smooth transform is set
     else

@@ -17,7 +17,7 @@ class PaintedControl : public QWidget {
     PaintedControl(const Control& c, QWidget* parent);
     // The model changed: repaint from it.
     void refresh();
-    void set_zoom(int z);
+    void set_zoom(double z);
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -32,8 +32,9 @@ class PaintedControl : public QWidget {
     QRect area() const; // the control's own rectangle at 1x
 
     const Control& control_;
-    int zoom_ = 1;
+    double zoom_ = 1;
     QImage image_; // the picture's pixels, rebuilt when painted after a change
+    QImage sharp_; // at a fractional zoom: the picture at the next whole zoom
     bool image_stale_ = false;
 };
 
