@@ -165,7 +165,9 @@ bool ControlView::mirror(bool force) {
     w_->setGeometry(place);
     w_->setEnabled(c_.enabled);
     mirror_kind();
-    bool shown = c_.visible && !seen_visible_;
+    // Shown anew, or counted as shown again (a panel shown inside it).
+    bool shown = c_.visible && (!seen_visible_ || c_.shown_order != seen_order_);
+    seen_order_ = c_.shown_order;
     // Parked wholly above or left of its panel it shows nothing: kept hidden there, the mark
     // blinks at no cost to the desktop.
     const bool parked = c_.left + c_.width <= 0 || c_.top + height <= 0;

@@ -49,6 +49,7 @@ class ControlView : public QObject {
     Layer layer_ = Layer::graphic;
     uint64_t seen_version_ = ~0ull;
     bool seen_visible_ = false;
+    uint64_t seen_order_ = 0;
     bool mirroring_ = false; // set while the view itself changes the widget
     bool pressed_ = false;   // a left press on a painted control, waiting for its release
     ViewScale scale_;
