@@ -116,11 +116,12 @@ void PaintedControl::paint_label(QPainter& p) {
         return;
     }
     if (!control_.transparent) p.fillRect(area(), qt_color(control_.color));
-    const QString text = display_text(control_.caption);
+    const QString text =
+        control_.word_wrap ? wrapped_text(control_.caption) : display_text(control_.caption);
     if (text.isEmpty()) return;
-    p.setFont(qt_font(control_.font));
     int flags = Qt::AlignLeft | Qt::AlignTop;
     if (control_.word_wrap) flags |= Qt::TextWordWrap;
+    p.setFont(fitted_font(text, flags));
     if (!control_.enabled) {
         // Greyed with a light shadow, as disabled text is drawn on this kind of window.
         p.setPen(Qt::white);
@@ -130,6 +131,23 @@ void PaintedControl::paint_label(QPainter& p) {
         p.setPen(qt_color(control_.font.color));
     }
     p.drawText(area(), flags, text);
+}
+
+// Measured once per text: a label too small for its text gets the largest smaller size that
+// fits, down to two thirds of its own (past that, the text is cut at that size).
+const QFont& PaintedControl::fitted_font(const QString& text, int flags) {
+    const QFont& font = qt_font(control_.font);
+    const QRect room = area();
+    if (fit_.text == text && fit_.area == room.size() && fit_.font == font) return fit_.fitted;
+    fit_ = {text, room.size(), font, font};
+    const int size = font.pixelSize();
+    if (control_.frame_only || size <= 0) return fit_.fitted;
+    for (int px = size; px >= std::max(6, size * 2 / 3); --px) {
+        fit_.fitted.setPixelSize(px);
+        const QRect need = QFontMetrics(fit_.fitted).boundingRect(room, flags, text);
+        if (need.width() <= room.width() && need.height() <= room.height()) return fit_.fitted;
+    }
+    return fit_.fitted;
 }
 
 void PaintedControl::paint_picture(QPainter& p) {

@@ -1,5 +1,6 @@
 #include "qt/settings_dialog.h"
 
+#include "qt/display_text.h"
 #include "qt/keyboard_play.h"
 #include "qt/zoom.h"
 #include "shell/fast_forward.h"
@@ -55,7 +56,8 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     form->addRow(QStringLiteral("効果音の音量"), effects);
     form->addRow(pause);
     form->addRow(record);
-    auto* keys = new QLabel(key_help_text(), this);
+    // Broken only where Japanese may break: never "早送 / り".
+    auto* keys = new QLabel(wrapped_text(key_help_text().toStdString()), this);
     keys->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("とじる"));
