@@ -65,7 +65,7 @@ void rezoom(WindowView& v, int z) {
 } // namespace
 
 Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
-    : view_(view), fast_(fast), sound_(sound), settings_(load_settings()),
+    : view_(view), fast_(fast), sound_(sound), settings_(load_settings()), kept_(settings_),
       main_keys_(std::make_unique<KeyboardPlay>(view, view.main_window())),
       story_keys_(std::make_unique<KeyboardPlay>(view, view.story_window())) {
     if (ControlView* help = view.main_window().find("help_box")) {
@@ -115,7 +115,7 @@ Desktop::~Desktop() {
     qApp->removeEventFilter(this);
     view_.place_window = nullptr;
     remember_place();
-    save_settings(settings_);
+    keep(settings_);
 }
 
 int Desktop::largest_zoom_here() const {
@@ -203,7 +203,7 @@ void Desktop::set_full_screen(bool on) {
     }
     settings_.full_screen = on;
     place_help_extras();
-    save_settings(settings_);
+    keep(settings_);
 }
 
 void Desktop::apply(const Settings& wanted) {
@@ -231,12 +231,19 @@ void Desktop::apply(const Settings& wanted) {
     }
     Settings kept = s;
     if (first_start_) kept.zoom = 0; // still to be chosen
-    save_settings(kept);
+    keep(kept);
     if (dialog_) {
         dialog_->offer_zooms(largest_zoom_here());
         dialog_->show_values(s);
         dialog_->setFont(zoomed_ui_font(view_.main_window().scale().factor));
     }
+}
+
+// Written only when it changed: the start reads the file and need not write it back.
+void Desktop::keep(const Settings& s) {
+    if (s == kept_) return;
+    save_settings(s);
+    kept_ = s;
 }
 
 void Desktop::set_zoom(int z) {

@@ -54,12 +54,14 @@ class Desktop : public QObject {
     void show_title();
     void place(WindowView& v, bool first);
     void remember_place();
+    void keep(const Settings& s);
     void framed();
 
     GameView& view_;
     FastForward* fast_;
     LateSound* sound_;
     Settings settings_;
+    Settings kept_; // as the settings file holds them
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel
     QLabel* keys_line_ = nullptr;            // likewise

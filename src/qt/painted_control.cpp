@@ -14,8 +14,17 @@ PaintedControl::PaintedControl(const Control& c, QWidget* parent) : QWidget(pare
     refresh();
 }
 
+// A panel, or a label on its own background, covers all of its rectangle: what lies under it
+// need not be painted (the title screen hides most of the window).
+bool PaintedControl::opaque() const {
+    return control_.kind == Kind::panel ||
+           (control_.kind == Kind::label && !control_.transparent && !control_.frame_only);
+}
+
 void PaintedControl::refresh() {
     image_stale_ = control_.kind == Kind::picture;
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque())
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque());
     update();
 }
 
@@ -67,6 +76,7 @@ QRect PaintedControl::area() const {
 // up, and pictures are scaled by nearest pixel as no smooth transform is set.
 void PaintedControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (opaque()) p.fillRect(rect(), qt_color(control_.color)); // to the last pixel at any scale
     p.scale(zoom_, zoom_);
     switch (control_.kind) {
     case Kind::panel:
@@ -142,6 +152,12 @@ const QFont& PaintedControl::fitted_font(const QString& text, int flags) {
     fit_ = {text, room.size(), font, font};
     const int size = font.pixelSize();
     if (control_.frame_only || size <= 0) return fit_.fitted;
+    // Most labels hold one short line: known to fit from the widest glyph, without shaping.
+    const QFontMetrics& metrics = qt_metrics(control_.font);
+    if (!text.contains(QChar(u'\n')) && metrics.height() <= room.height() &&
+        (static_cast<long long>(text.size()) * metrics.maxWidth() <= room.width() ||
+         metrics.horizontalAdvance(text) <= room.width()))
+        return fit_.fitted;
     for (int px = size; px >= std::max(6, size * 2 / 3); --px) {
         fit_.fitted.setPixelSize(px);
         const QRect need = QFontMetrics(fit_.fitted).boundingRect(room, flags, text);

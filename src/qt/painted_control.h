@@ -32,6 +32,7 @@ class PaintedControl : public QWidget {
     void rebuild_image();
 
     QRect area() const; // the control's own rectangle at 1x
+    bool opaque() const;
     // The label's font, smaller where its text would not fit the label otherwise.
     const QFont& fitted_font(const QString& text, int flags);
 
