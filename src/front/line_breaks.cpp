@@ -24,7 +24,25 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-Sort sort_of(char32_t c) {
+bool between(char32_t c, char32_t lo, char32_t hi) {
+    return c >= lo && c <= hi;
+}
+
+bool is_digit(char32_t c) {
+    return between(c, U'0', U'9') || between(c, U'０', U'９');
+}
+
+bool is_letter(char32_t c) {
+    return between(c, U'A', U'Z') || between(c, U'a', U'z') || between(c, U'Ａ', U'Ｚ') ||
+           between(c, U'ａ', U'ｚ') || in(U"%％'_-", c);
+}
+
+bool is_kanji(char32_t c) {
+    return between(c, U'\u4E00', U'\u9FFF') || between(c, U'\u3400', U'\u4DBF') || c == U'〆';
+}
+
+// The marks, by what a line may do beside them.
+Sort mark_sort(char32_t c) {
     if (c == U' ' || c == U'\u3000' || c == U'\t') return Sort::space;
     if (c == U'\r' || c == U'\n') return Sort::newline;
     if (in(U"（「『【〔〈《＜［｛([{<“‘", c)) return Sort::opening;
@@ -32,16 +50,16 @@ Sort sort_of(char32_t c) {
     if (c == U',' || c == U'.') return Sort::inner;
     if (in(U"ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶーｰ・･ｧｨｩｪｫｯｬｭｮﾞﾟ゛゜々", c))
         return Sort::small;
-    if ((c >= U'0' && c <= U'9') || (c >= U'０' && c <= U'９')) return Sort::digit;
-    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z') || (c >= U'Ａ' && c <= U'Ｚ') ||
-        (c >= U'ａ' && c <= U'ｚ') || in(U"%％'_-", c))
-        return Sort::letter;
-    if (c >= U'\u3041' && c <= U'\u309F') return Sort::hiragana;
-    if ((c >= U'\u30A0' && c <= U'\u30FF') || (c >= U'\uFF66' && c <= U'\uFF9F'))
-        return Sort::katakana;
-    if ((c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'〆' ||
-        c == U'ヶ')
-        return Sort::kanji;
+    return Sort::other;
+}
+
+Sort sort_of(char32_t c) {
+    if (const Sort mark = mark_sort(c); mark != Sort::other) return mark;
+    if (is_digit(c)) return Sort::digit;
+    if (is_letter(c)) return Sort::letter;
+    if (between(c, U'\u3041', U'\u309F')) return Sort::hiragana;
+    if (between(c, U'\u30A0', U'\u30FF') || between(c, U'\uFF66', U'\uFF9F')) return Sort::katakana;
+    if (is_kanji(c)) return Sort::kanji;
     return Sort::other;
 }
 
