@@ -170,16 +170,20 @@ void PaintedControl::paint_picture(QPainter& p) {
     if (image_stale_) rebuild_image(), sharp_ = QImage();
     if (image_.isNull()) return; // an empty picture shows what lies under it
     if (zoom_ != std::floor(zoom_)) {
-        // Blown up by whole pixels to the next whole zoom, then smoothly down to the scale:
-        // sharp edges without uneven pixels.
-        const int up = static_cast<int>(std::ceil(zoom_));
-        if (sharp_.isNull())
-            sharp_ =
-                image_.scaled(image_.size() * up, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(control_.stretch ? QRectF(area())
-                                     : QRectF(QPointF(0, 0), QSizeF(image_.size())),
-                    sharp_);
+        // Blown up by whole pixels to the next whole zoom, then averaged down to the screen's
+        // pixels: sharp edges without pixels of uneven sizes.
+        const QSize shown = control_.stretch
+                                ? size()
+                                : QSize(static_cast<int>(std::lround(image_.width() * zoom_)),
+                                        static_cast<int>(std::lround(image_.height() * zoom_)));
+        if (sharp_.size() != shown) {
+            const int up = static_cast<int>(std::ceil(zoom_));
+            const QSize big = control_.stretch ? area().size() * up : image_.size() * up;
+            sharp_ = image_.scaled(big, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                         .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        p.resetTransform();
+        p.drawImage(0, 0, sharp_);
         return;
     }
     if (control_.stretch)

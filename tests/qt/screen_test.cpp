@@ -195,6 +195,51 @@ TEST_F(OnScreen, FullScreenCentresTheWindowOnBlack) {
     }
 }
 
+// At a fractional scale a picture is blown up by whole pixels and then averaged down: an edge
+// between two colours is at most one screen pixel wide, where a smooth scale from 1x blurs it
+// over two, and stripes of one width stay within a pixel of each other.
+TEST_F(OnScreen, FullScreenPicturesStaySharpAtAFractionalScale) {
+    start("d-1366x768", {{"window/zoom", 1}});
+    g.form.start_box.hide();
+    Picture& pic = g.form.cg.picture;
+    pic.resize(200, 200);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) pic.set(x, y, (x / 4) % 2 ? 0xFF0000 : 0x0000FF);
+    g.form.cg.touch();
+    view->sync();
+    key(Qt::Key_F11);
+    ASSERT_FALSE(view->main_window().scale().whole());
+    const QImage shot = main()->grab().toImage();
+    const QRect cg = view->main_window().find("cg")->widget()->geometry();
+    int widest_edge = 0, edge = 0;
+    std::vector<int> stripes; // the widths of the whole stripes of one colour
+    int run = 0;
+    bool run_red = false;
+    for (int x = cg.left(); x <= cg.right(); ++x) {
+        const QColor c(shot.pixel(x, cg.center().y()));
+        const bool red = c.red() > 240 && c.blue() < 15;
+        const bool pure = red || (c.blue() > 240 && c.red() < 15);
+        if (pure && run > 0 && red != run_red) { // an edge on a pixel's border
+            if (x - run > cg.left()) stripes.push_back(run);
+            run = 0;
+        }
+        if (pure) {
+            ++run;
+            run_red = red;
+            widest_edge = std::max(widest_edge, edge);
+            edge = 0;
+        } else {
+            if (run > 0 && x - run > cg.left()) stripes.push_back(run);
+            run = 0;
+            ++edge;
+        }
+    }
+    EXPECT_LE(widest_edge, 1);
+    ASSERT_GT(stripes.size(), 10u);
+    const auto [thinnest, thickest] = std::minmax_element(stripes.begin(), stripes.end());
+    EXPECT_LE(*thickest - *thinnest, 1) << ::testing::PrintToString(stripes);
+}
+
 TEST_F(OnScreen, FullScreenIsRememberedForTheNextStart) {
     start("d-1366x768", {{"window/zoom", 1}});
     key(Qt::Key_F11);
