@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -174,6 +175,20 @@ void Desktop::framed() {
         keep_on_screen(v, QPoint(settings_.window_x, settings_.window_y));
     else
         centre_on_screen(v);
+}
+
+// Moved to a smaller screen, the window takes the largest zoom that fits there.
+void Desktop::follow_screens() {
+    QWindow* window = view_.main_window().widget()->windowHandle();
+    if (!window || following_ == window) return;
+    following_ = window;
+    // Queued: the move that changed the screen is still being taken in.
+    connect(
+        window, &QWindow::screenChanged, this,
+        [this] {
+            if (!view_.main_window().full_screen()) apply(settings_);
+        },
+        Qt::QueuedConnection);
 }
 
 void Desktop::remember_place() {
@@ -363,6 +378,7 @@ bool Desktop::key_pressed(KeyboardPlay& keys, QKeyEvent* e) {
 
 bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (type == QEvent::Show && watched == view_.main_window().widget()) follow_screens();
     if (unframed_ && (type == QEvent::Move || type == QEvent::Show) &&
         watched == view_.main_window().widget())
         framed();

@@ -56,6 +56,7 @@ class Desktop : public QObject {
     void remember_place();
     void keep(const Settings& s);
     void framed();
+    void follow_screens();
 
     GameView& view_;
     FastForward* fast_;
@@ -67,11 +68,12 @@ class Desktop : public QObject {
     QLabel* keys_line_ = nullptr;            // likewise
     SettingsDialog* dialog_ = nullptr;
     bool key_held_ = false, mouse_held_ = false;
-    bool first_start_ = false; // the zoom waits for the window as start-up lays it out
-    bool laid_out_ = false;    // the main window has shown: its size and screen are known
-    bool unframed_ = false;    // placed before the window manager framed it
-    QString announcement_;     // on the title bar for a while
-    int shot_serial_ = 0;      // the announcement the title bar shows
+    bool first_start_ = false;     // the zoom waits for the window as start-up lays it out
+    bool laid_out_ = false;        // the main window has shown: its size and screen are known
+    bool unframed_ = false;        // placed before the window manager framed it
+    QObject* following_ = nullptr; // the window whose screen changes are followed
+    QString announcement_;         // on the title bar for a while
+    int shot_serial_ = 0;          // the announcement the title bar shows
 };
 
 } // namespace verusora

@@ -101,6 +101,19 @@ TEST_F(OnScreen, OnlyZoomsThatFitAreOfferedAndARememberedOneIsCapped) {
     expect_on_screen(main());
 }
 
+TEST_F(OnScreen, MovedToASmallerScreenTheWindowTakesAZoomThatFits) {
+    start("c-3840x2160", {{"window/zoom", 3}});
+    ASSERT_EQ(desktop->settings().zoom, 3);
+    QScreen* smaller = test::test_screen("b-1920x1080");
+    main()->move(smaller->geometry().topLeft() + QPoint(300, 100));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(main()->screen(), smaller);
+    QCoreApplication::processEvents(); // the zoom follows the screen, and the window the zoom
+    EXPECT_EQ(desktop->settings().zoom, 2);
+    EXPECT_EQ(main()->size(), QSize(1422, 790));
+    expect_on_screen(main());
+}
+
 TEST_F(OnScreen, TheStoryWindowIsPlacedOnTheScreenEveryTimeItShows) {
     start("b-1920x1080", {{"window/zoom", 1}});
     QWidget* story = view->story_window().widget();
