@@ -211,6 +211,8 @@ void Desktop::set_full_screen(bool on) {
         const FullScreenFit fit = full_screen_fit(extent(v.design_size()), extent(whole.size()));
         v.set_full_screen({fit.scale, {fit.picture.x, fit.picture.y}}, whole.size());
         w->setWindowState(w->windowState() | Qt::WindowFullScreen);
+        w->setGeometry(whole); // where no window manager does it
+
     } else {
         w->setWindowState(w->windowState() & ~Qt::WindowFullScreen);
         v.set_zoom(settings_.zoom);
