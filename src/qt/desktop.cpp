@@ -117,6 +117,7 @@ Desktop::~Desktop() {
     view_.place_window = nullptr;
     remember_place();
     keep(settings_);
+    write_kept(); // the game may end before the event loop ran
 }
 
 int Desktop::largest_zoom_here() const {
@@ -149,7 +150,11 @@ void Desktop::place(WindowView& v, bool first) {
         const bool full = s.full_screen;
         s.full_screen = settings_.full_screen = false;
         settings_.zoom = -1; // capped to this screen now
+        // What the first show changes is written once the window is up: a settings file
+        // written (and synced to the disk) is no part of the first frame.
+        writing_later_ = true;
         apply(s);
+        writing_later_ = false;
         if (settings_.placed)
             keep_on_screen(v, kept);
         else
@@ -259,8 +264,15 @@ void Desktop::apply(const Settings& wanted) {
 // Written only when it changed: the start reads the file and need not write it back.
 void Desktop::keep(const Settings& s) {
     if (s == kept_) return;
-    save_settings(s);
     kept_ = s;
+    if (!writing_later_) return save_settings(s), void(write_due_ = false);
+    if (!write_due_) QTimer::singleShot(0, this, [this] { write_kept(); });
+    write_due_ = true;
+}
+
+void Desktop::write_kept() {
+    if (write_due_) save_settings(kept_);
+    write_due_ = false;
 }
 
 void Desktop::set_zoom(int z) {

@@ -55,6 +55,7 @@ class Desktop : public QObject {
     void place(WindowView& v, bool first);
     void remember_place();
     void keep(const Settings& s);
+    void write_kept();
     void framed();
     void follow_screens();
 
@@ -68,9 +69,11 @@ class Desktop : public QObject {
     QLabel* keys_line_ = nullptr;            // likewise
     SettingsDialog* dialog_ = nullptr;
     bool key_held_ = false, mouse_held_ = false;
-    bool first_start_ = false;     // the zoom waits for the window as start-up lays it out
-    bool laid_out_ = false;        // the main window has shown: its size and screen are known
-    bool unframed_ = false;        // placed before the window manager framed it
+    bool first_start_ = false; // the zoom waits for the window as start-up lays it out
+    bool laid_out_ = false;    // the main window has shown: its size and screen are known
+    bool unframed_ = false;    // placed before the window manager framed it
+    bool write_due_ = false;
+    bool writing_later_ = false;   // settings kept now are written once the event loop runs
     QObject* following_ = nullptr; // the window whose screen changes are followed
     QString announcement_;         // on the title bar for a while
     int shot_serial_ = 0;          // the announcement the title bar shows
