@@ -77,6 +77,19 @@ TEST_F(OnScreen, TheFirstStartTakesTheLargestZoomInFourFifthsOfTheScreen) {
     }
 }
 
+// The first show's settings are written once the event loop runs: a game that ends before
+// that still leaves them in the file.
+TEST_F(OnScreen, TheFirstZoomIsKeptEvenIfTheGameEndsAtOnce) {
+    kept_settings().clear();
+    view = std::make_unique<GameView>(g, true);
+    main()->setScreen(test::test_screen("b-1920x1080"));
+    desktop = std::make_unique<Desktop>(*view, nullptr, nullptr);
+    start_up(g);
+    view->sync();
+    desktop.reset();
+    EXPECT_EQ(kept_settings().value("window/zoom").toInt(), 2);
+}
+
 TEST_F(OnScreen, OnlyZoomsThatFitAreOfferedAndARememberedOneIsCapped) {
     // Kept from a larger screen, with a place that put the title bar off this one.
     start("b-1920x1080", {{"window/zoom", 4}, {"window/x", -461}, {"window/y", -211}});
