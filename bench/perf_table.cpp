@@ -1,5 +1,6 @@
 // The performance table, each row measured in one run of this program: the game against the
-// bare window (idle CPU, start-up), the scenario driver's speed and its memory on a long script.
+// bare window (idle CPU, start-up) and the same title of stock widgets (start-up), the
+// scenario driver's speed and its memory on a long script.
 // CPU time is what counts on a shared machine; wall time is printed beside it.
 //
 // perf_table [--runs N] [--idle-seconds S] [--steps N] [--rounds N] [--memory-rounds N]
@@ -64,9 +65,11 @@ struct Scratch {
 struct Child {
     pid_t pid = -1;
     std::chrono::steady_clock::time_point started;
+    int out = -1; // its standard output, when asked for
 };
 
-Child spawn(const std::vector<std::string>& args, const std::vector<std::string>& env_extra) {
+Child spawn(const std::vector<std::string>& args, const std::vector<std::string>& env_extra,
+            bool read_output = false) {
     std::vector<std::string> env(env_extra);
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     std::vector<char*> argv, envp;
@@ -76,7 +79,18 @@ Child spawn(const std::vector<std::string>& args, const std::vector<std::string>
     envp.push_back(nullptr);
     posix_spawn_file_actions_t fa;
     posix_spawn_file_actions_init(&fa);
-    posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    int pipe_fds[2] = {-1, -1};
+    if (read_output && pipe(pipe_fds) != 0) {
+        std::cerr << "perf_table: no pipe\n";
+        std::exit(2);
+    }
+    if (read_output) {
+        posix_spawn_file_actions_adddup2(&fa, pipe_fds[1], 1);
+        posix_spawn_file_actions_addclose(&fa, pipe_fds[0]);
+        posix_spawn_file_actions_addclose(&fa, pipe_fds[1]);
+    } else {
+        posix_spawn_file_actions_addopen(&fa, 1, "/dev/null", O_WRONLY, 0);
+    }
     posix_spawn_file_actions_addopen(&fa, 2, "/dev/null", O_WRONLY, 0);
     Child c;
     c.started = std::chrono::steady_clock::now();
@@ -85,6 +99,10 @@ Child spawn(const std::vector<std::string>& args, const std::vector<std::string>
         std::exit(2);
     }
     posix_spawn_file_actions_destroy(&fa);
+    if (read_output) {
+        close(pipe_fds[1]);
+        c.out = pipe_fds[0];
+    }
     return c;
 }
 
@@ -101,6 +119,22 @@ Ended wait_for(const Child& c) {
     auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
     return {std::chrono::duration<double, std::milli>(wall).count(),
             ms(ru.ru_utime) + ms(ru.ru_stime), ru.ru_maxrss / 1024.0, status};
+}
+
+// Spawned with --quit-after-first-frame: the wall time until it says its first frame is
+// painted (what its ending costs is no part of starting), then its CPU time to the end.
+Ended to_first_frame(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    const Child c = spawn(args, env, true);
+    std::string said;
+    char buf[64];
+    for (ssize_t n; said.find('\n') == std::string::npos && (n = read(c.out, buf, sizeof buf)) > 0;)
+        said.append(buf, static_cast<std::size_t>(n));
+    const auto painted = std::chrono::steady_clock::now();
+    close(c.out);
+    Ended e = wait_for(c);
+    if (said.rfind("first frame", 0) != 0) e.status = -1;
+    e.wall_ms = std::chrono::duration<double, std::milli>(painted - c.started).count();
+    return e;
 }
 
 // CPU time of every thread of a running process, in ns.
@@ -174,26 +208,37 @@ void idle(const Options& o) {
 
 void start(const Options& o) {
     std::vector<double> gw, bw, gc, bc, wall_ratio, cpu_ratio;
+    std::vector<double> sw, sc, stock_wall_ratio, stock_cpu_ratio;
     for (int r = 0; r < o.runs; ++r) {
         Scratch home;
         Ended b =
-            wait_for(spawn({BENCH_DIR "/bare_window", "--quit-after-first-frame"}, gui_env(home)));
-        Ended g = wait_for(spawn(game_command(o, {"--quit-after-first-frame"}), gui_env(home)));
-        if (b.status != 0 || g.status != 0) {
-            std::cerr << "perf_table: a start-up run did not end with status 0\n";
+            to_first_frame({BENCH_DIR "/bare_window", "--quit-after-first-frame"}, gui_env(home));
+        Ended s =
+            to_first_frame({BENCH_DIR "/stock_title", "--quit-after-first-frame"}, gui_env(home));
+        Ended g = to_first_frame(game_command(o, {"--quit-after-first-frame"}), gui_env(home));
+        if (b.status != 0 || s.status != 0 || g.status != 0) {
+            std::cerr << "perf_table: a start-up run did not paint its first frame and end with "
+                         "status 0\n";
             std::exit(1);
         }
-        gw.push_back(g.wall_ms), bw.push_back(b.wall_ms);
-        gc.push_back(g.cpu_ms), bc.push_back(b.cpu_ms);
+        gw.push_back(g.wall_ms), bw.push_back(b.wall_ms), sw.push_back(s.wall_ms);
+        gc.push_back(g.cpu_ms), bc.push_back(b.cpu_ms), sc.push_back(s.cpu_ms);
         wall_ratio.push_back(g.wall_ms / b.wall_ms);
         cpu_ratio.push_back(g.cpu_ms / b.cpu_ms);
+        stock_wall_ratio.push_back(g.wall_ms / s.wall_ms);
+        stock_cpu_ratio.push_back(g.cpu_ms / s.cpu_ms);
     }
-    row("Start-up to the first frame, wall ms: game / bare",
+    row("Start-up to the first frame painted, wall ms: game / bare",
         show(spread(gw), 0) + " / " + show(spread(bw), 0), "");
-    row("Start-up to the first frame, CPU ms: game / bare",
+    row("Start-up and quitting, CPU ms: game / bare",
         show(spread(gc), 0) + " / " + show(spread(bc), 0), "");
     row("Start-up, game ÷ bare (wall; CPU)",
         show(spread(wall_ratio)) + "; " + show(spread(cpu_ratio)), "≤ 1.5");
+    // The same title screen of stock Qt widgets: what the game's own view costs beyond it.
+    row("Start-up to the first frame painted, wall ms; CPU ms to the end: stock-widgets title",
+        show(spread(sw), 0) + "; " + show(spread(sc), 0), "");
+    row("Start-up, game ÷ stock-widgets title (wall; CPU)",
+        show(spread(stock_wall_ratio)) + "; " + show(spread(stock_cpu_ratio)), "≤ 1.25");
 }
 
 // A new game on the first dungeon, as the scenario scripts start one.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
+#include <QTimer>
 
 namespace verusora {
 namespace {
@@ -25,7 +26,11 @@ void set_up_application(const std::filesystem::path& game_dir) {
     QApplication::setApplicationName(QStringLiteral("verusora"));
     // Wayland finds the desktop entry, and with it the icon, by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("verusora"));
-    if (!game_dir.empty()) QApplication::setWindowIcon(game_icon(game_dir));
+    // Reading the icon's seven sizes takes as long as much of the start: it is given to the
+    // windows once the event loop runs, after the first frame.
+    if (!game_dir.empty())
+        QTimer::singleShot(100, qApp,
+                           [game_dir] { QApplication::setWindowIcon(game_icon(game_dir)); });
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
 }

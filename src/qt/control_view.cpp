@@ -17,7 +17,7 @@
 
 namespace verusora {
 ControlView::ControlView(Control& c, QWidget* parent, InputSink& sink)
-    : QObject(parent), c_(c), sink_(sink), layer_(layer_of(c.kind)) {
+    : QObject(parent), c_(c), sink_(sink), layer_(layer_of(c.kind)), at_top_(parent->isWindow()) {
     create_widget(parent);
     w_->setProperty("verusora_layer", static_cast<int>(layer_));
     w_->setObjectName(QString::fromStdString(c.name));
@@ -129,9 +129,9 @@ bool ControlView::eventFilter(QObject*, QEvent* event) {
     return false;
 }
 
-void ControlView::set_zoom(int z) {
-    zoom_ = z;
-    if (auto* painted = dynamic_cast<PaintedControl*>(w_)) painted->set_zoom(z);
+void ControlView::set_zoom(const ViewScale& s) {
+    scale_ = s;
+    if (auto* painted = dynamic_cast<PaintedControl*>(w_)) painted->set_zoom(s.factor);
     mirror(true);
 }
 
@@ -143,10 +143,14 @@ bool ControlView::mirror(bool force) {
     // A one-line label is at least one line of its font high, so no glyph is cut.
     if (c_.kind == Kind::label && !c_.word_wrap)
         height = std::max(height, qt_metrics(c_.font).height());
-    w_->setGeometry(zoomed(QRect(c_.left, c_.top, c_.width, height), zoom_));
+    QRect place = zoomed(QRect(c_.left, c_.top, c_.width, height), scale_.factor);
+    if (at_top_) place.translate(scale_.origin);
+    w_->setGeometry(place);
     w_->setEnabled(c_.enabled);
     mirror_kind();
-    bool shown = c_.visible && !seen_visible_;
+    // Shown anew, or counted as shown again (a panel shown inside it).
+    bool shown = c_.visible && (!seen_visible_ || c_.shown_order != seen_order_);
+    seen_order_ = c_.shown_order;
     // Parked wholly above or left of its panel it shows nothing: kept hidden there, the mark
     // blinks at no cost to the desktop.
     const bool parked = c_.left + c_.width <= 0 || c_.top + height <= 0;
@@ -162,7 +166,7 @@ void ControlView::mirror_kind() {
         painted->refresh();
         return;
     }
-    QFont font = zoomed(qt_font(c_.font), zoom_);
+    QFont font = zoomed(qt_font(c_.font), scale_.factor);
     if (w_->font() != font) w_->setFont(font);
     const QString text = display_text(c_.caption);
     if (auto* b = qobject_cast<QPushButton*>(w_)) {

@@ -4,6 +4,7 @@
 
 #include "front/stacking.h"
 #include "qt/input_sink.h"
+#include "qt/zoom.h"
 #include "shell/events.h"
 #include "shell/form/control.h"
 
@@ -26,8 +27,8 @@ class ControlView : public QObject {
     // Copies the model into the widget when its version moved (always when forced). Returns
     // true when the control's own flag has just turned visible.
     bool mirror(bool force = false);
-    // Shows the control at a whole-number zoom of the design.
-    void set_zoom(int z);
+    // Shows the control at a scale of the design (the origin counts for the window's own).
+    void set_zoom(const ViewScale& s);
     // Hands an event of the control to the core, as the mouse would.
     void send_event(Event e);
 
@@ -45,9 +46,11 @@ class ControlView : public QObject {
     Layer layer_ = Layer::graphic;
     uint64_t seen_version_ = ~0ull;
     bool seen_visible_ = false;
+    uint64_t seen_order_ = 0;
     bool mirroring_ = false; // set while the view itself changes the widget
     bool pressed_ = false;   // a left press on a painted control, waiting for its release
-    int zoom_ = 1;
+    ViewScale scale_;
+    bool at_top_ = false; // on the window itself, not in a panel
     std::vector<std::string> shown_items_;
 };
 

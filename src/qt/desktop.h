@@ -37,6 +37,10 @@ class Desktop : public QObject {
     // Takes effect at once and is kept for the next start.
     void apply(const Settings& s);
     void set_zoom(int z);
+    // The largest zoom whose window fits the screen it is on: the zooms offered.
+    int largest_zoom_here() const;
+    // F11 or Alt+Enter: the window model centred on black over the whole screen, or back.
+    void set_full_screen(bool on);
     // Writes a picture of the main window and says so on its title bar for two seconds.
     QString screenshot();
     void open_settings();
@@ -54,20 +58,33 @@ class Desktop : public QObject {
     void place_help_extras();
     void window_active(bool active);
     void show_title();
+    void place(WindowView& v, bool first);
+    void remember_place();
+    void keep(const Settings& s);
+    void write_kept();
+    void framed();
+    void follow_screens();
 
     GameView& view_;
     FastForward* fast_;
     LateSound* sound_;
     Settings settings_;
-    Hurry hurry_; // both windows' keys and the mouse's right button
+    Settings kept_; // as the settings file holds them
+    Hurry hurry_;   // both windows' keys and the mouse's right button
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel
     QLabel* keys_line_ = nullptr;            // likewise
     LatePad* pads_ = nullptr;
     Stick stick_;
     SettingsDialog* dialog_ = nullptr;
-    QString announcement_; // on the title bar for a while
-    int shot_serial_ = 0;  // the announcement the title bar shows
+    bool first_start_ = false; // the zoom waits for the window as start-up lays it out
+    bool laid_out_ = false;    // the main window has shown: its size and screen are known
+    bool unframed_ = false;    // placed before the window manager framed it
+    bool write_due_ = false;
+    bool writing_later_ = false;   // settings kept now are written once the event loop runs
+    QObject* following_ = nullptr; // the window whose screen changes are followed
+    QString announcement_;         // on the title bar for a while
+    int shot_serial_ = 0;          // the announcement the title bar shows
 };
 
 } // namespace verusora

@@ -1,5 +1,7 @@
 #include "qt/display_text.h"
 
+#include "front/line_breaks.h"
+
 namespace verusora {
 
 QString display_text(const std::string& utf8) {
@@ -18,6 +20,10 @@ QString display_text(const std::string& utf8) {
         }
     }
     return out;
+}
+
+QString wrapped_text(const std::string& utf8) {
+    return display_text(keep_japanese_words(utf8));
 }
 
 } // namespace verusora

@@ -9,5 +9,8 @@
 namespace verusora {
 
 QString display_text(const std::string& utf8);
+// The same for a text that wraps: joined where a Japanese line may not break, so that the
+// layout breaks only where it may ("料金：|１０００円", never "１|０００円").
+QString wrapped_text(const std::string& utf8);
 
 } // namespace verusora

@@ -1,5 +1,6 @@
 #include "qt/game_view.h"
 
+#include "qt/zoom.h"
 #include "shell/events.h"
 
 #include <algorithm>
@@ -16,11 +17,13 @@ constexpr Qt::WindowFlags main_flags = Qt::Window | Qt::CustomizeWindowHint | Qt
                                        Qt::MSWindowsFixedSizeDialogHint;
 constexpr Qt::WindowFlags story_flags = main_flags | Qt::WindowMinimizeButtonHint;
 
+// Title bar included, on the free area of its screen.
 void centre(QWidget* w) {
     QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect area = screen->availableGeometry();
-    w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    const Frame frame = frame_of(*w);
+    const Spot at = centred_on(extent(w->size()), frame, area(screen->availableGeometry()));
+    w->setGeometry(at.x, at.y, w->width(), w->height());
 }
 
 } // namespace
@@ -108,12 +111,17 @@ void GameView::send(ControlView& from, std::function<void(Game&)> action) {
         Qt::QueuedConnection);
 }
 
-void GameView::sync_window(WindowView& v, bool& centred) {
+void GameView::sync_window(WindowView& v, bool& shown_before) {
     v.mirror();
     QWidget* w = v.widget();
     bool want = v.model().visible && !closed_ && !g_.closed;
     if (want && !w->isVisible()) {
-        if (!centred) centre(w), centred = true;
+        const bool first = !shown_before;
+        shown_before = true;
+        if (place_window)
+            place_window(v, first);
+        else if (first)
+            centre(w);
         w->show();
     } else if (!want && w->isVisible()) {
         w->hide();
@@ -135,8 +143,8 @@ void GameView::copy_model() {
     main_changes_ = g_.form.changes;
     story_changes_ = g_.form2.changes;
     seen_closed_ = g_.closed;
-    sync_window(*main_, main_centred_);
-    sync_window(*story_, story_centred_);
+    sync_window(*main_, main_shown_);
+    sync_window(*story_, story_shown_);
     if (drive_timers_) schedule_.sync(since_.elapsed(), closed_);
     if (on_copied) on_copied();
 }

@@ -39,11 +39,15 @@ class GameView : public QObject, public InputSink {
     // Runs after the model's changes were copied to the screen (the keyboard's focus follows).
     std::function<void()> on_copied;
 
+    // Sizes and places a window just before it shows, each time (FIRST: its first show).
+    // Unset: a window is centred on its screen at its first show.
+    std::function<void(WindowView&, bool first)> place_window;
+
   private:
     void add_timers(Window& w);
     void copy_model(); // the windows and the timers' starts and stops
     void arm_clock();
-    void sync_window(WindowView& v, bool& centred);
+    void sync_window(WindowView& v, bool& shown_before);
     void on_clock();
     bool user_close();
 
@@ -56,7 +60,7 @@ class GameView : public QObject, public InputSink {
     int64_t armed_for_ = 0; // when the clock fires next, on `since_`
     int blocked_ = 0;
     bool closed_ = false;
-    bool main_centred_ = false, story_centred_ = false;
+    bool main_shown_ = false, story_shown_ = false;
     uint64_t main_changes_ = ~0ull, story_changes_ = ~0ull; // what the last sync saw
     bool seen_closed_ = false;
 };

@@ -4,6 +4,7 @@
 #include "qt/control_view.h"
 #include "qt/game_view.h"
 #include "qt/window_view.h"
+#include "qt/zoom.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -173,8 +174,9 @@ void KeyboardPlay::refresh() {
 void KeyboardPlay::place_ring() {
     const std::optional<Rect> at = ring_rect(play_);
     if (!at || at->empty()) return ring_->hide();
-    const int z = window_.zoom();
-    QRect r(at->left * z, at->top * z, at->width * z, at->height * z);
+    const ViewScale& scale = window_.scale();
+    QRect r = zoomed(QRect(at->left, at->top, at->width, at->height), scale.factor)
+                  .translated(scale.origin);
     r = r.adjusted(-3, -3, 3, 3).intersected(window_.widget()->rect());
     if (ring_->geometry() != r) ring_->setGeometry(r);
     // Over every control, which a panel shown since may have raised above it.

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace verusora {
 
@@ -13,8 +14,17 @@ PaintedControl::PaintedControl(const Control& c, QWidget* parent) : QWidget(pare
     refresh();
 }
 
+// A panel, or a label on its own background, covers all of its rectangle: what lies under it
+// need not be painted (the title screen hides most of the window).
+bool PaintedControl::opaque() const {
+    return control_.kind == Kind::panel ||
+           (control_.kind == Kind::label && !control_.transparent && !control_.frame_only);
+}
+
 void PaintedControl::refresh() {
     image_stale_ = control_.kind == Kind::picture;
+    if (testAttribute(Qt::WA_OpaquePaintEvent) != opaque())
+        setAttribute(Qt::WA_OpaquePaintEvent, opaque());
     update();
 }
 
@@ -50,19 +60,23 @@ void PaintedControl::rebuild_image() {
     }
 }
 
-void PaintedControl::set_zoom(int z) {
+void PaintedControl::set_zoom(double z) {
+    if (z == zoom_) return;
     zoom_ = z;
+    sharp_ = QImage();
     update();
 }
 
 QRect PaintedControl::area() const {
-    return {0, 0, width() / zoom_, height() / zoom_};
+    return {0, 0, static_cast<int>(std::lround(width() / zoom_)),
+            static_cast<int>(std::lround(height() / zoom_))};
 }
 
 // Painted at the design's size under a scale: text is drawn at the larger size, not blown
 // up, and pictures are scaled by nearest pixel as no smooth transform is set.
 void PaintedControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (opaque()) p.fillRect(rect(), qt_color(control_.color)); // to the last pixel at any scale
     p.scale(zoom_, zoom_);
     switch (control_.kind) {
     case Kind::panel:
@@ -112,11 +126,12 @@ void PaintedControl::paint_label(QPainter& p) {
         return;
     }
     if (!control_.transparent) p.fillRect(area(), qt_color(control_.color));
-    const QString text = display_text(control_.caption);
+    const QString text =
+        control_.word_wrap ? wrapped_text(control_.caption) : display_text(control_.caption);
     if (text.isEmpty()) return;
-    p.setFont(qt_font(control_.font));
     int flags = Qt::AlignLeft | Qt::AlignTop;
     if (control_.word_wrap) flags |= Qt::TextWordWrap;
+    p.setFont(fitted_font(text, flags));
     if (!control_.enabled) {
         // Greyed with a light shadow, as disabled text is drawn on this kind of window.
         p.setPen(Qt::white);
@@ -128,9 +143,49 @@ void PaintedControl::paint_label(QPainter& p) {
     p.drawText(area(), flags, text);
 }
 
+// Measured once per text: a label too small for its text gets the largest smaller size that
+// fits, down to two thirds of its own (past that, the text is cut at that size).
+const QFont& PaintedControl::fitted_font(const QString& text, int flags) {
+    const QFont& font = qt_font(control_.font);
+    const QRect room = area();
+    if (fit_.text == text && fit_.area == room.size() && fit_.font == font) return fit_.fitted;
+    fit_ = {text, room.size(), font, font};
+    const int size = font.pixelSize();
+    if (control_.frame_only || size <= 0) return fit_.fitted;
+    // Most labels hold one short line: known to fit from the widest glyph, without shaping.
+    const QFontMetrics& metrics = qt_metrics(control_.font);
+    if (!text.contains(QChar(u'\n')) && metrics.height() <= room.height() &&
+        (static_cast<long long>(text.size()) * metrics.maxWidth() <= room.width() ||
+         metrics.horizontalAdvance(text) <= room.width()))
+        return fit_.fitted;
+    for (int px = size; px >= std::max(6, size * 2 / 3); --px) {
+        fit_.fitted.setPixelSize(px);
+        const QRect need = QFontMetrics(fit_.fitted).boundingRect(room, flags, text);
+        if (need.width() <= room.width() && need.height() <= room.height()) return fit_.fitted;
+    }
+    return fit_.fitted;
+}
+
 void PaintedControl::paint_picture(QPainter& p) {
-    if (image_stale_) rebuild_image();
+    if (image_stale_) rebuild_image(), sharp_ = QImage();
     if (image_.isNull()) return; // an empty picture shows what lies under it
+    if (zoom_ != std::floor(zoom_)) {
+        // Blown up by whole pixels to the next whole zoom, then averaged down to the screen's
+        // pixels: sharp edges without pixels of uneven sizes.
+        const QSize shown = control_.stretch
+                                ? size()
+                                : QSize(static_cast<int>(std::lround(image_.width() * zoom_)),
+                                        static_cast<int>(std::lround(image_.height() * zoom_)));
+        if (sharp_.size() != shown) {
+            const int up = static_cast<int>(std::ceil(zoom_));
+            const QSize big = control_.stretch ? area().size() * up : image_.size() * up;
+            sharp_ = image_.scaled(big, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                         .scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        p.resetTransform();
+        p.drawImage(0, 0, sharp_);
+        return;
+    }
     if (control_.stretch)
         p.drawImage(area(), image_); // nearest pixel: no smooth transform is set
     else

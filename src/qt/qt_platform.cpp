@@ -5,6 +5,7 @@
 #include "qt/fonts.h"
 #include "qt/game_view.h"
 #include "qt/late_sound.h"
+#include "qt/zoom.h"
 #include "shell/events.h"
 
 #include <algorithm>
@@ -121,6 +122,8 @@ QWidget* QtPlatform::box_parent() const {
 
 int QtPlatform::run_box(QMessageBox& box) {
     box.setWindowTitle(box_title());
+    // At the window's zoom, beside the game's text.
+    if (view_) box.setFont(zoomed_ui_font(view_->main_window().scale().factor));
     if (view_) view_->block(), view_->sync();
     int result = box.exec();
     if (view_) view_->unblock();

@@ -34,6 +34,12 @@ Settings load_settings() {
     s.effects_volume = number(q, "sound/effects_volume", s.effects_volume, 0, 100);
     s.focus_pause = q.value(QStringLiteral("sound/focus_pause"), s.focus_pause).toBool();
     s.record = q.value(QStringLiteral("play/record"), s.record).toBool();
+    s.full_screen = q.value(QStringLiteral("window/full_screen"), false).toBool();
+    bool x_ok = false, y_ok = false;
+    s.window_x = q.value(QStringLiteral("window/x")).toInt(&x_ok);
+    s.window_y = q.value(QStringLiteral("window/y")).toInt(&y_ok);
+    s.placed = x_ok && y_ok;
+    if (!s.placed) s.window_x = s.window_y = 0;
     return s;
 }
 
@@ -45,6 +51,11 @@ void save_settings(const Settings& s) {
     q.setValue(QStringLiteral("sound/effects_volume"), s.effects_volume);
     q.setValue(QStringLiteral("sound/focus_pause"), s.focus_pause);
     q.setValue(QStringLiteral("play/record"), s.record);
+    q.setValue(QStringLiteral("window/full_screen"), s.full_screen);
+    if (s.placed) {
+        q.setValue(QStringLiteral("window/x"), s.window_x);
+        q.setValue(QStringLiteral("window/y"), s.window_y);
+    }
     q.sync();
 }
 

@@ -11,6 +11,9 @@ struct Settings {
     int effects_volume = 100;
     bool focus_pause = true; // the music rests while the window is not the active one
     bool record = true;      // each run is recorded for a replay (from the next start)
+    bool full_screen = false;
+    bool placed = false;            // the window's place below was kept from the last run
+    int window_x = 0, window_y = 0; // its own area's top-left corner, while not full screen
 
     bool operator==(const Settings&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "qt/settings_dialog.h"
 
+#include "qt/display_text.h"
 #include "qt/keyboard_play.h"
 #include "qt/zoom.h"
 #include "shell/fast_forward.h"
@@ -24,7 +25,13 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     setMinimumWidth(360);
     auto* zoom = new QComboBox(this);
     zoom->setObjectName(QStringLiteral("zoom"));
-    for (int z = zoom_min; z <= zoom_max; ++z) zoom->addItem(QStringLiteral("%1 倍").arg(z), z);
+    offer_ = [zoom](int largest) {
+        if (zoom->count() == largest - zoom_min + 1) return;
+        const QSignalBlocker block(zoom);
+        zoom->clear();
+        for (int z = zoom_min; z <= largest; ++z) zoom->addItem(QStringLiteral("%1 倍").arg(z), z);
+    };
+    offer_(zoom_max);
     auto* speed = new QSpinBox(this);
     speed->setObjectName(QStringLiteral("fast_speed"));
     speed->setRange(fast_speed_min, fast_speed_max);
@@ -49,7 +56,8 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     form->addRow(QStringLiteral("効果音の音量"), effects);
     form->addRow(pause);
     form->addRow(record);
-    auto* keys = new QLabel(key_help_text(), this);
+    // Broken only where Japanese may break: never "早送 / り".
+    auto* keys = new QLabel(wrapped_text(key_help_text().toStdString()), this);
     keys->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("とじる"));
@@ -61,7 +69,8 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
 
     refresh_ = [=, this] {
         const QSignalBlocker a(zoom), b(speed), c(music), d(effects), e(pause), f(record);
-        zoom->setCurrentIndex(std::max(values_.zoom, zoom_min) - zoom_min);
+        zoom->setCurrentIndex(std::clamp(values_.zoom, zoom_min, zoom_min + zoom->count() - 1) -
+                              zoom_min);
         speed->setValue(values_.fast_speed);
         music->setValue(values_.music_volume);
         effects->setValue(values_.effects_volume);
@@ -86,6 +95,11 @@ SettingsDialog::SettingsDialog(QWidget* parent, const Settings& now,
     connect(pause, &QCheckBox::toggled, this,
             change([](Settings& s, bool v) { s.focus_pause = v; }));
     connect(record, &QCheckBox::toggled, this, change([](Settings& s, bool v) { s.record = v; }));
+}
+
+void SettingsDialog::offer_zooms(int largest) {
+    offer_(std::clamp(largest, zoom_min, zoom_max));
+    refresh_();
 }
 
 void SettingsDialog::show_values(const Settings& now) {

@@ -16,11 +16,14 @@ class SettingsDialog : public QDialog {
                    std::function<void(const Settings&)> changed);
     // Shows the current values (a zoom key may have changed one meanwhile).
     void show_values(const Settings& now);
+    // Only the zooms whose window fits the screen are offered.
+    void offer_zooms(int largest);
 
   private:
     Settings values_;
     std::function<void(const Settings&)> changed_;
     std::function<void()> refresh_;
+    std::function<void(int)> offer_;
 };
 
 } // namespace verusora

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -19,6 +20,20 @@ WindowWidget::WindowWidget(Qt::WindowFlags flags) : QWidget(nullptr, flags) {
 void WindowWidget::mouseMoveEvent(QMouseEvent* e) {
     if (on_background_move) on_background_move();
     e->accept();
+}
+
+void WindowWidget::set_surface(const QRect& r, const QColor& colour) {
+    surface_ = r;
+    surface_colour_ = colour;
+    setAutoFillBackground(r.isNull());
+    update();
+}
+
+void WindowWidget::paintEvent(QPaintEvent*) {
+    if (surface_.isNull()) return; // the palette's colour fills it
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.fillRect(surface_, surface_colour_);
 }
 
 void WindowWidget::closeEvent(QCloseEvent* e) {
@@ -43,7 +58,7 @@ ControlView* WindowView::build_one(Control& c) {
     if (auto it = by_control_.find(c.parent); c.parent && it != by_control_.end())
         parent = it->second->widget();
     auto* v = new ControlView(c, parent, sink_);
-    if (zoom_ != 1) v->set_zoom(zoom_); // a panel first shown after a zoom
+    if (scale_ != ViewScale{}) v->set_zoom(scale_); // a panel first shown after a zoom
     views_.push_back(v);
     by_control_[&c] = v;
     by_widget_[v->widget()] = v;
@@ -117,10 +132,17 @@ void WindowView::mirror() {
         QPalette pal = widget_->palette();
         pal.setColor(QPalette::Window, qt_color(w_.color));
         widget_->setPalette(pal);
-        widget_->setFont(zoomed(qt_font(w_.font), zoom_));
-        int cw = w_.client_width > 0 ? w_.client_width : w_.width;
-        int ch = w_.client_height > 0 ? w_.client_height : w_.height;
-        if (cw > 0 && ch > 0) widget_->setFixedSize(cw * zoom_, ch * zoom_);
+        widget_->setFont(zoomed(qt_font(w_.font), scale_.factor));
+        const QSize design = design_size();
+        if (full_screen()) {
+            widget_->setFixedSize(full_size_);
+            widget_->set_surface(
+                QRect(scale_.origin, zoomed(QRect(QPoint(), design), scale_.factor).size()),
+                qt_color(w_.color));
+        } else if (!design.isEmpty()) {
+            widget_->setFixedSize(zoomed(QRect(QPoint(), design), scale_.factor).size());
+            widget_->set_surface({}, {});
+        }
     }
     restack_pending();
 }
@@ -142,10 +164,29 @@ void WindowView::restack_pending() {
     });
 }
 
+QSize WindowView::design_size() const {
+    return {w_.client_width > 0 ? w_.client_width : w_.width,
+            w_.client_height > 0 ? w_.client_height : w_.height};
+}
+
+QSize WindowView::shown_size() const {
+    return full_screen() ? full_size_
+                         : zoomed(QRect(QPoint(), design_size()), scale_.factor).size();
+}
+
 void WindowView::set_zoom(int z) {
-    if (z == zoom_) return;
-    zoom_ = z;
-    for (ControlView* v : views_) v->set_zoom(z);
+    rescale({static_cast<double>(z), {}}, {});
+}
+
+void WindowView::set_full_screen(const ViewScale& scale, QSize size) {
+    rescale(scale, size);
+}
+
+void WindowView::rescale(const ViewScale& s, QSize full) {
+    if (s == scale_ && full == full_size_) return;
+    scale_ = s;
+    full_size_ = full;
+    for (ControlView* v : views_) v->set_zoom(s);
     seen_version_ = ~0ull;
     mirror();
 }

@@ -20,10 +20,18 @@ class WindowWidget : public QWidget {
     std::function<void()> on_background_move;
     // The user asks to close; return true to let the window close.
     std::function<bool()> on_close;
+    // Full screen: the window model's own area, painted in its colour on black; a null
+    // rectangle: the whole window in its colour.
+    void set_surface(const QRect& r, const QColor& colour);
 
   protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    QRect surface_;
+    QColor surface_colour_;
 };
 
 class WindowView {
@@ -41,7 +49,14 @@ class WindowView {
     void mirror();
     // Shows the window and every control at a whole-number zoom of the design.
     void set_zoom(int z);
-    int zoom() const { return zoom_; }
+    // Fills a window of SIZE with black and shows the design at SCALE in it.
+    void set_full_screen(const ViewScale& scale, QSize size);
+    bool full_screen() const { return !full_size_.isEmpty(); }
+    const ViewScale& scale() const { return scale_; }
+    // The design's own size: the client size start-up gave the window, else the design's.
+    QSize design_size() const;
+    // The window's size at its scale; a hidden window's widget may learn it only when shown.
+    QSize shown_size() const;
 
   private:
     // The controls of a panel never shown get their widgets when it first shows.
@@ -64,7 +79,9 @@ class WindowView {
     // restacked once it matters.
     std::vector<ControlView*> pending_;
     uint64_t seen_version_ = ~0ull;
-    int zoom_ = 1;
+    ViewScale scale_;
+    QSize full_size_; // empty while windowed
+    void rescale(const ViewScale& s, QSize full);
 };
 
 } // namespace verusora

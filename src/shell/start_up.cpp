@@ -114,10 +114,23 @@ void create_main_window(Game& g) {
     f.save_path_l.set_caption(
         "セーブ：" + files.save.string() + "（記録：" +
         files.recordings().lexically_relative(files.save.parent_path()).string() + "/）");
+    f.rank_text[0].set_caption(report_place_text(g));
     g.state.extra_enemy_rate = 30;
 }
 
 } // namespace
+
+std::string report_place_text(const Game& g) {
+    const GameFiles files = g.files();
+    const std::string folder = files.report.parent_path().string();
+    // The report is written where the save's player data lives, not always beside the program.
+    const std::string where = g.data_dir.empty()
+                                  ? "このソフトが入っているフォルダ（" + folder + "）"
+                                  : "データフォルダ（" + folder + "）";
+    return where +
+           "に「投稿用.txt」というファイルが作成されるので、書きこみやメールの場合は、それをコピー"
+           "してペーストして利用してください★よくわからないという人は、普通に書きこみしてね。";
+}
 
 void start_up(Game& g) {
     remove_stale_save_temps(g.files());

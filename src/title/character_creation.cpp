@@ -4,6 +4,7 @@
 #include "shell/sound.h"
 #include "state/ids.h"
 #include "state/reset.h"
+#include "text/cp932.h"
 
 namespace verusora {
 void allocate_point(Game& g, int k) {
@@ -42,6 +43,55 @@ void refresh_readout(Game& g) {
         to_string(shown_attribute(s.attr_angel)));
 }
 
+namespace {
+
+// One UTF-8 character from I: its bytes (a stray byte alone).
+std::string_view character_at(std::string_view s, std::size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    for (std::size_t k = 1; k < n; ++k)
+        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) n = 1;
+    return s.substr(i, n);
+}
+
+bool writable(std::string_view ch) {
+    // U+F700..U+F7FF stand for bytes that are no CP932 character: not a character to type.
+    if (ch.size() == 3 && static_cast<unsigned char>(ch[0]) == 0xEF &&
+        (static_cast<unsigned char>(ch[1]) & 0xFC) == 0x9C)
+        return false;
+    return cp932_to_utf8(utf8_to_cp932(ch)) == ch;
+}
+
+} // namespace
+
+std::string unwritable_characters(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::string_view ch = character_at(utf8, i);
+        i += ch.size();
+        if (!writable(ch) && out.find(ch) == std::string::npos) out += ch;
+    }
+    return out;
+}
+
+void name_typed(Game& g) {
+    Control& field = g.form.name_e;
+    const std::string bad = unwritable_characters(field.caption);
+    if (bad.empty()) {
+        g.form.name_note_l.set_caption("");
+        return;
+    }
+    std::string kept;
+    for (std::size_t i = 0; i < field.caption.size();) {
+        const std::string_view ch = character_at(field.caption, i);
+        i += ch.size();
+        if (writable(ch)) kept += ch;
+    }
+    field.set_caption(kept);
+    play_sound(g, sound::refused);
+    g.form.name_note_l.set_caption("名前に使えない文字です：" + bad);
+}
+
 void confirm_name(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
@@ -51,6 +101,7 @@ void confirm_name(Game& g) {
         g.platform.alert("名前を入力してください");
         return;
     }
+    if (!unwritable_characters(name).empty()) return name_typed(g); // set other than by typing
     play_sound(g, sound::click);
     if (!g.platform.confirm("「" + name + "」：いいですか？")) return;
     play_music(g, "not");
@@ -82,6 +133,7 @@ void bind_character_creation(Game& g) {
     for (int k = 0; k < 10; ++k) alloc[k]->on_click = [&g, k] { allocate_point(g, k); };
     f.Button79.on_click = [&g] { undo_allocation(g); };
     f.Button63.on_click = [&g] { confirm_name(g); };
+    f.name_e.on_change = [&g] { name_typed(g); };
     f.Timer4.on_timer = [&g] { refresh_readout(g); };
 }
 

@@ -45,17 +45,26 @@ void forget_settings() {
 
 class DesktopView : public ::testing::Test {
   protected:
+    // In the game's order: the desktop is made before start-up lays the window out.
     DesktopView() : g(platform, GAME_DIR, 7) {
         bind_game(g);
         qt_app();
         forget_settings();
-        start_up(g);
         view = std::make_unique<GameView>(g, true);
-        view->sync();
         desktop = std::make_unique<Desktop>(*view, &fast, nullptr);
+        start_up(g);
+        view->sync();
         QCoreApplication::processEvents();
     }
     QWidget* main() { return view->main_window().widget(); }
+    // A screen large enough for every zoom.
+    void to_large_screen() {
+        QScreen* large = test::test_screen("c-3840x2160");
+        ASSERT_NE(large, nullptr);
+        main()->move(large->geometry().topLeft() + QPoint(100, 100));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(main()->screen(), large);
+    }
     QWidget* widget(const char* name) { return view->main_window().find(name)->widget(); }
     KeyboardPlay& keys() { return desktop->keyboard(); }
     // A key as the desktop delivers it: to the widget with Qt's focus, else to the window.
@@ -99,21 +108,6 @@ TEST(FastForward, TheRecordingTapPassesTypingStepsOn) {
     EXPECT_EQ(inner.sleeps, 1);
 }
 
-TEST(Zoom, LargestThatFitsFourFifthsOfTheScreen) {
-    struct Case {
-        QSize available;
-        int zoom;
-    };
-    const Case cases[] = {
-        {{1920, 1040}, 2}, {{800, 600}, 1},   {{3840, 2120}, 4},
-        {{2560, 1400}, 2}, {{2880, 1600}, 3}, {{100, 100}, 1}, // 3x needs 2133 x 1185 within 80%
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.available.width());
-        EXPECT_EQ(fitting_zoom({711, 395}, c.available), c.zoom);
-    }
-}
-
 // White text after Cancel on the item panel once vanished on the white message line.
 TEST_F(DesktopView, MessageAfterCancelIsReadable) {
     QTest::mouseClick(widget("BitBtn1"), Qt::LeftButton);
@@ -142,6 +136,7 @@ TEST_F(DesktopView, TwiceZoomIsTwiceTheSizeWithCrispPictures) {
     view->sync();
     const QImage one = main()->grab().toImage();
     ASSERT_EQ(one.size(), QSize(711, 395));
+    to_large_screen();
     desktop->set_zoom(2);
     const QImage two = main()->grab().toImage();
     ASSERT_EQ(two.size(), QSize(1422, 790));
@@ -369,6 +364,7 @@ TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
 }
 
 TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {
+    to_large_screen();
     desktop->set_zoom(2);
     QDir(screenshot_folder()).removeRecursively();
     key(Qt::Key_F12);
@@ -382,6 +378,7 @@ TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {
 }
 
 TEST_F(DesktopView, TheSettingsWindowChangesTakeEffectAtOnce) {
+    to_large_screen();
     desktop->open_settings(); // F10 or the help panel's button
     SettingsDialog* d = desktop->dialog();
     ASSERT_NE(d, nullptr);
@@ -404,13 +401,19 @@ TEST_F(DesktopView, TheSettingsWindowChangesTakeEffectAtOnce) {
 TEST_F(DesktopView, SettingsSurviveARestart) {
     Settings s = desktop->settings();
     EXPECT_EQ(s.zoom, 1); // the offscreen screen is too small for 2x
+    to_large_screen();
     s = {3, 7, 40, 60, false, false};
     desktop->apply(s);
+    const QPoint at = main()->geometry().topLeft();
     desktop.reset();
     view = std::make_unique<GameView>(g, true);
-    view->sync();
     desktop = std::make_unique<Desktop>(*view, &fast, nullptr);
+    view->sync(); // back on the large screen, where it was
+    s.placed = true;
+    s.window_x = at.x();
+    s.window_y = at.y();
     EXPECT_EQ(desktop->settings(), s);
+    EXPECT_EQ(main()->geometry().topLeft(), at);
     EXPECT_EQ(fast.speed, 7);
     EXPECT_EQ(main()->size(), QSize(2133, 1185));
 

@@ -107,6 +107,19 @@ TEST_F(TitleView, ClickOnHelpButtonOpensHelpOverTheTitle) {
     EXPECT_TRUE(seen_in({250, 300}, "start_box"));
 }
 
+// The name panel, shown after じゅくれんど, lies over it with the title it sits in, from the
+// very first start.
+TEST_F(TitleView, APanelShownInsideTheTitleLiesOverThePermanentPanels) {
+    QTest::mouseClick(widget("Button1"), Qt::LeftButton); // a new game; the box answers yes
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(widget("name_box")->isVisible());
+    for (const char* name : {"Button81", "Button72", "Button74", "Button76", "Button78"}) {
+        const QWidget* b = widget(name);
+        const QPoint right_edge = b->mapTo(view->main_window().widget(), QPoint(b->width() - 3, 8));
+        EXPECT_TRUE(seen_in(right_edge, name)) << name;
+    }
+}
+
 TEST_F(TitleView, ScreenshotIsThePngOfTheWindow) {
     const std::filesystem::path file = std::filesystem::path(SHOT_DIR) / "title.png";
     std::filesystem::remove(file);

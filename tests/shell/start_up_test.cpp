@@ -172,3 +172,22 @@ TEST(StartUp, HelpPanelNamesTheSaveFileAndTheRecordings) {
     EXPECT_EQ(g.form.save_path_l.caption,
               "セーブ：" + (g.game_dir / "dat" / "10.wav").string() + "（記録：../recordings/）");
 }
+
+// The ranking panel once said the report was beside the program, wherever it was written.
+TEST(StartUp, RankingPanelNamesTheFolderOfTheScoreReport) {
+    test::GameFixture fx;
+    Game& g = *fx.game;
+    g.data_dir = "/nonexistent/verusora";
+    start_up(g);
+    const std::string& text = g.form.rank_text[0].caption;
+    EXPECT_EQ(text.rfind("データフォルダ（/nonexistent/verusora）に「投稿用.txt」", 0), 0u) << text;
+    EXPECT_EQ(text, report_place_text(g));
+
+    g.data_dir.clear();
+    start_up(g);
+    EXPECT_EQ(g.form.rank_text[0].caption.rfind("このソフトが入っているフォルダ（" +
+                                                    g.game_dir.string() + "）に「投稿用.txt」",
+                                                0),
+              0u)
+        << g.form.rank_text[0].caption;
+}

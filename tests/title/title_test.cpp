@@ -81,3 +81,36 @@ TEST_F(Title, ReadoutShowsThePoints) {
     tick(g, g.form.Timer4);
     EXPECT_EQ(g.form.state_up.caption.rfind("▼パラメーターの振り分け＞5\r\r最大HP：", 0), 0u);
 }
+
+// Characters the save's code page cannot write would come back as "?" after the auto-save.
+TEST_F(Title, ANameTheSaveCannotHoldIsRefusedAsItIsTyped) {
+    EXPECT_EQ(unwritable_characters("Zoé한😀"), "é한😀");
+    EXPECT_EQ(unwritable_characters("リリア・シシ①ｱ~?"), "");
+    EXPECT_EQ(unwritable_characters("a\xEF\x9C\x81"
+                                    "b\xFF"
+                                    "éé"),
+              "\xEF\x9C\x81\xFF"
+              "é");
+
+    fx.platform.answers.push_back(true);
+    click(g.form.Button1);
+    ASSERT_TRUE(g.form.name_box.visible);
+    fx.platform.sounds.clear();
+    edit_text(g, g.form.name_e, "Zoé한😀");
+    EXPECT_EQ(g.form.name_e.caption, "Zo");
+    EXPECT_EQ(g.form.name_note_l.caption, "名前に使えない文字です：é한😀");
+    EXPECT_EQ(fx.platform.sounds, (std::vector<std::string>{"0:off1.wav"}));
+    EXPECT_TRUE(showing(g.form.name_note_l));
+    // The ten-byte limit is as it was; a good name clears the note.
+    edit_text(g, g.form.name_e, "ＺｏｅＺｏｅ");
+    EXPECT_EQ(g.form.name_e.caption, "ＺｏｅＺｏ");
+    EXPECT_EQ(g.form.name_note_l.caption, "");
+    // Set other than by typing, it is refused at OK as well.
+    g.form.name_e.set_caption("Zoé");
+    fx.platform.answers.push_back(true);
+    click(g.form.Button63);
+    EXPECT_TRUE(g.form.name_box.visible);
+    EXPECT_EQ(g.form.name_e.caption, "Zo");
+    click(g.form.Button63);
+    EXPECT_EQ(g.state.hero_name, "Zo");
+}

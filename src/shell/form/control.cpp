@@ -22,7 +22,12 @@ void Picture::resize(int w, int h, uint32_t fill) {
 void Control::set_visible(bool v) {
     if (visible == v) return;
     visible = v;
-    if (v && show_clock) shown_order = ++*show_clock;
+    if (v && show_clock) {
+        shown_order = ++*show_clock;
+        // A panel shown inside others is seen only if they lie over their neighbours too.
+        if (kind == Kind::panel)
+            for (Control* p = parent; p; p = p->parent) p->shown_order = ++*show_clock, p->touch();
+    }
     touch();
 }
 void Control::set_enabled(bool e) {

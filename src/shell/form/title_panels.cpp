@@ -64,6 +64,8 @@ void define_name_box(MainForm& f) {
     DEF(name_caption_l, Kind::label, &box, 8, 40, 50, 14, "なまえ：").font.color = 0xFFFFFF;
     Control& name = DEF(name_e, Kind::edit, &box, 60, 36, 120, 20);
     name.max_length = 10;
+    // Why a character typed did not go into the name.
+    DEF(name_note_l, Kind::label, &box, 8, 62, 281, 14).font.color = 0xFFFF00;
     DEF(Button65, Kind::button, &box, 188, 36, 110, 22, "NAME DEFAULT");
     DEF(Button64, Kind::button, &box, 302, 36, 110, 22, "NAME AUTO");
     Control& readout = DEF(state_up, Kind::label, &box, 8, 80, 281, 65);

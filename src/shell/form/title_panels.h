@@ -12,7 +12,7 @@ struct TitleControls {
     Control subtitle_shadow_l, subtitle_l, title_star, continue_hint_l, new_game_hint_l;
     Control screen_note_l, Button39, Button1, BitBtn7;
 
-    Control name_box, name_heading_l, name_caption_l, name_e, state_up;
+    Control name_box, name_heading_l, name_caption_l, name_e, name_note_l, state_up;
     Control Button65, Button64, Button79, Button63, Button82;
     // The ten allocation buttons.
     Control Button80, Button81, Button71, Button72, Button73, Button74, Button75, Button76,
