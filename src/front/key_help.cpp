@@ -10,7 +10,7 @@ std::string keyboard_help_line() {
 std::string keyboard_help_text() {
     return "キー：Tab・矢印 えらぶ　Enter・Space 押す　Esc もどる　Z すすむ　"
            "X さがる　A・S・D 戦闘　1～9 技　Shift・F 早送り　F10 設定　"
-           "F12 撮影　Ctrl＋＝・－・0 大きさ";
+           "F11・Alt＋Enter 全画面　F12 撮影　Ctrl＋＝・－・0 大きさ";
 }
 
 } // namespace verusora
