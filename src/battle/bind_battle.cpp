@@ -12,9 +12,9 @@ void bind_battle_handlers(Game& g) {
     f.w3_b.on_click = [&g] { special_menu_click(g); };
     f.Button50.on_click = [&g] { flee_click(g); };
 
-    for (int t = 1; t < technique_count; ++t) {
-        Control* b = technique_button(g, t);
-        if (!b) continue;
+    for (const Technique& technique : techniques()) {
+        const int t = technique.id;
+        Control* b = &(f.*technique.button);
         b->on_mouse_move = [&g, t] { g.state.selected_technique = static_cast<uint8_t>(t); };
         // A click comes with the pointer over the button; taking its number here also serves
         // a click that no mouse movement preceded (keyboard, scripts).

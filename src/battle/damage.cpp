@@ -232,45 +232,4 @@ void spirit_use_effect(Game& g) {
     }
 }
 
-int32_t power_factor(const Game& g, int t) {
-    const GameState& s = g.state;
-    const int32_t S = s.spirit_value;
-    int level = s.technique_table[2 * t];
-    switch (t) {
-    case 1:
-        return S / 18 + 1;
-    case 35:
-        return S / 20 + 10;
-    case 2:
-    case 30:
-        return S / 10 + 1;
-    case 3:
-        return S / 20 + 1;
-    case 31:
-        return S / 5 + 1;
-    case 5:
-        return sum32(S / 15 + 1, s.attr_angel);
-    case 6:
-        return S / 20 + 1;
-    case 32:
-        return S / 15 + 1;
-    case 7:
-        return S / 30 + 1;
-    case 8:
-        return sum32(S / 20 + 1, s.attr_love);
-    case 9:
-        return sum32(int64_t{S / 20} * level, s.attr_dream);
-    case 11:
-        return S / 30 + 1;
-    case 33:
-        return S / 20 + 1;
-    case 24:
-        return S / 5 + 1;
-    case 25:
-        return S / 20 + 1;
-    default:
-        return 0;
-    }
-}
-
 } // namespace verusora

@@ -3,6 +3,7 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/score_report.h"
 
@@ -113,7 +114,7 @@ void refresh_hero_texts(Game& g) {
 void refresh_technique_panel(Game& g) {
     MainForm& f = g.form;
     int t = g.state.selected_technique;
-    if (t == 0 || t > 99) {
+    if (t == 0 || t >= technique_count) {
         for (Control* c :
              {&f.w_lv, &f.w_exp, &f.w_name, &f.w_aboutl, &f.w_about, &f.w_about3, &f.w_about2})
             c->set_caption("");
@@ -135,7 +136,7 @@ void refresh_technique_panel(Game& g) {
         f.w_exp2.set_gauge(9, 10, 0xFF00FF);
         f.w_lv.set_caption("Max");
     }
-    TechniqueLevel& first = g.tables.technique_level_table[10 * (t - 1)];
+    TechniqueLevel& first = g.tables.technique_level_table[technique_record(t, 1)];
     f.w_name.set_caption(g.tables.technique_names[t - 1] + "\r【" +
                          technique_level_name(g, t, level) + "】");
     f.w_about.set_caption(first.power);

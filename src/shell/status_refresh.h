@@ -5,6 +5,7 @@
 // sets, so it fires once however often the refresh runs.
 
 #include "shell/game.h"
+#include "shell/technique_table.h" // technique_level_name
 
 #include <string>
 
@@ -32,7 +33,6 @@ void normalise_state(GameState& s);
 // Texts the refresh shows.
 std::string status_label(int32_t status);
 std::string class_name(int c);
-std::string technique_level_name(const Game& g, int t, int level);
 // Shows "なんと・・・・", gives the item, names it and awards the points with the emblem label.
 void award_item(Game& g, int item, int32_t points);
 

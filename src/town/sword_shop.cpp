@@ -5,6 +5,7 @@
 #include "shell/score.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
@@ -22,7 +23,7 @@ int64_t release_fee(const Item& sword) {
 // A technique 2..14 is learned, raised a level, or, at its top level, turns into wind.
 std::string technique_sword(Game& g, int32_t v) {
     GameState& s = g.state;
-    int t = g.random(13) + 2;
+    int t = lucky_technique(g);
     if (g.random(2) != 0) {
         add(s.defence, v);
         return "防御力が" + std::to_string(v) + "上がった････";

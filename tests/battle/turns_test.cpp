@@ -95,12 +95,12 @@ TEST_F(BattleUse, TenthUseLevelsUpBeforeTheAnnouncement) {
     EXPECT_EQ(s().technique_level(1), 2);
     auto& m = platform.messages;
     auto announce =
-        std::find(m.begin(), m.end(), "【" + technique_name_at(g(), 1, 2) + "】で攻撃した");
+        std::find(m.begin(), m.end(), "【" + technique_level_name(g(), 1, 2) + "】で攻撃した");
     ASSERT_NE(announce, m.end());
     ASSERT_NE(m.begin(), announce);
     // The level-up message of the refresh comes just before.
-    EXPECT_EQ(*std::prev(announce), "【" + technique_name_at(g(), 1, 1) + "】\r↓\r【" +
-                                        technique_name_at(g(), 1, 2) + "】へLvup！");
+    EXPECT_EQ(*std::prev(announce), "【" + technique_level_name(g(), 1, 1) + "】\r↓\r【" +
+                                        technique_level_name(g(), 1, 2) + "】へLvup！");
 }
 
 } // namespace
