@@ -1,6 +1,7 @@
 #include "battle/battle_end.h"
 
 #include "battle/encounters.h"
+#include "battle/spirit_effects.h"
 #include "battle/turns.h"
 #include "dungeon/leave_dungeon.h"
 #include "shell/drawing.h"
@@ -270,7 +271,7 @@ void flee_click(Game& g) {
         show_message(g, "逃げられない！");
         return next_turn(g);
     }
-    if (s.spirit_effect == 21) {
+    if (s.spirit_effect == spirit_code::no_flight) {
         show_message(g, "精霊の力によって、逃げられない！");
         return next_turn(g);
     }

@@ -3,6 +3,7 @@
 #include "battle/attack.h"
 #include "battle/battle_end.h"
 #include "battle/damage.h"
+#include "battle/spirit_effects.h"
 #include "battle/technique_runs.h"
 #include "shell/message.h"
 #include "shell/sound.h"

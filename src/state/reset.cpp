@@ -10,11 +10,8 @@ void reset_parameters(GameState& s) {
     s.hero_max_hp = 60;
     s.hero_max_mp = 5;
     s.luck = 0;
-    for (int32_t* a :
-         {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love, &s.attr_hate,
-          &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse, &s.attr_past,
-          &s.attr_betrayal, &s.spare_stat_1, &s.spare_stat_2, &s.defence})
-        *a = 0;
+    for (auto a : attribute_fields) s.*a = 0;
+    for (int32_t* a : {&s.spare_stat_1, &s.spare_stat_2, &s.defence}) *a = 0;
 }
 
 void reset_game(GameState& s, Random& random) {
