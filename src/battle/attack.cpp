@@ -53,7 +53,7 @@ void soldin_decopin(Game& g, int L) {
     show_message(g, "でこぴん>\r奥義ソルディンでこぴん");
     int64_t d = (mul(power_factor(g, technique::soldin_dekopin), L) + 3) * 4;
     flick(g, d, "奥義ソルディンでこぴんは反射された！");
-    g.form.w35.hide();
+    g.form.soldin_dekopin_button.hide();
     g.state.special_gauge = 0;
 }
 
@@ -249,7 +249,7 @@ void slap_kingdom(Game& g) {
             }
         }
     }
-    g.form.w34.hide();
+    g.form.binta_kingdom_button.hide();
 }
 
 // The swords and stars that serve two techniques, told which one runs.

@@ -223,10 +223,10 @@ void clear_the_game(Game& g) {
 void end_battle(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
-    f.w34.hide();
-    if (f.w35.visible) {
+    f.binta_kingdom_button.hide();
+    if (f.soldin_dekopin_button.visible) {
         s.special_gauge = 0;
-        f.w35.hide();
+        f.soldin_dekopin_button.hide();
     }
     f.mark.move_to(-100, -100);
     f.mark2.move_to(-100, -100);

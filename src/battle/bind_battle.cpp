@@ -10,7 +10,7 @@ void bind_battle_handlers(Game& g) {
     f.w1_b.on_click = [&g] { attack_menu_click(g); };
     f.w2_b.on_click = [&g] { magic_menu_click(g); };
     f.w3_b.on_click = [&g] { special_menu_click(g); };
-    f.Button50.on_click = [&g] { flee_click(g); };
+    f.flee_button.on_click = [&g] { flee_click(g); };
 
     for (const Technique& technique : techniques()) {
         const int t = technique.id;
@@ -27,7 +27,7 @@ void bind_battle_handlers(Game& g) {
         f.target_button(k).on_mouse_move = [&g, k] { target_mouse_move(g, k); };
         f.target_button(k).on_click = [&g, k] { target_click(g, k); };
     }
-    f.Button8.on_click = [&g] { cancel_target_click(g); };
+    f.cancel_target_button.on_click = [&g] { cancel_target_click(g); };
 }
 
 } // namespace verusora

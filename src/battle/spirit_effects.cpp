@@ -75,11 +75,11 @@ void mp_to_one(Game& g, int32_t /*code*/) {
 }
 
 void show_soldin_dekopin(Game& g, int32_t /*code*/) {
-    g.form.w35.show();
+    g.form.soldin_dekopin_button.show();
 }
 
 void show_binta_kingdom(Game& g, int32_t /*code*/) {
-    g.form.w34.show();
+    g.form.binta_kingdom_button.show();
 }
 
 void find_stars(Game& g, int32_t /*code*/) {

@@ -38,12 +38,13 @@ void attack_menu_click(Game& g) {
     GameState& s = g.state;
     open_menu(g, f.w_box);
     show_learned(g, TechniqueFamily::attack);
-    f.w31.set_enabled(s.current_class == 2);
-    if (f.w31.visible) f.w3.hide();
-    for (Control* c : {&f.w7, &f.w34, &f.w9}) c->set_enabled(s.current_class != 3);
-    if (s.special_gauge > 33) f.w35.show();
+    f.dark_yumiya_button.set_enabled(s.current_class == 2);
+    if (f.dark_yumiya_button.visible) f.yumiya_button.hide();
+    for (Control* c : {&f.binta_button, &f.binta_kingdom_button, &f.astrology_button})
+        c->set_enabled(s.current_class != 3);
+    if (s.special_gauge > 33) f.soldin_dekopin_button.show();
     // The status label turns red while HP is low; then the secret でこぴん may appear.
-    if (f.state_l.font.color == 0xFF0000 && g.random(20) == 0) f.w35.show();
+    if (f.state_l.font.color == 0xFF0000 && g.random(20) == 0) f.soldin_dekopin_button.show();
     f.w_box.show();
 }
 
@@ -56,7 +57,7 @@ void magic_menu_click(Game& g) {
 void special_menu_click(Game& g) {
     open_menu(g, g.form.t_box);
     show_learned(g, TechniqueFamily::special);
-    g.form.w25.set_enabled(g.state.current_class == 7);
+    g.form.kreuz_cross_button.set_enabled(g.state.current_class == 7);
     g.form.t_box.show();
 }
 

@@ -29,6 +29,6 @@ void technique_click(Game& g);    // any w<t>: the MP check, then the target cho
 void show_target_choice(Game& g);
 void target_mouse_move(Game& g, int slot); // e1..e4
 void target_click(Game& g, int slot);
-void cancel_target_click(Game& g); // Button8
+void cancel_target_click(Game& g); // cancel_target_button
 
 } // namespace verusora

@@ -41,7 +41,7 @@ ItemResult use_battle_item(Game& g, const Item& item) {
     GameState& s = g.state;
     switch (item.value) {
     case 0:
-        g.form.w34.show();
+        g.form.binta_kingdom_button.show();
         return std::string("【奥儀ビンタ・キングダム】が使えるようになった！");
     case 1:
         s.hero_status = status_none;

@@ -24,7 +24,7 @@ TEST(SavedLimits, SavedValuesAtTheLimitsDoNotWrap) {
     using Fx = test::BattleFixture;
     auto step = [](Fx& t) {
         t.force({30}); // a quiet step
-        t.f().Button27.on_click();
+        t.f().advance_button.on_click();
     };
     auto kreuz = [](Fx& t) {
         const auto& jobs = t.g().tables.enemy_job_names;

@@ -215,8 +215,8 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     g.form.start_box.hide();
     g.form.battle_box.show();
     g.form.w_box.show();
-    g.form.w1.show();
-    g.form.w2.show();
+    g.form.dekopin_button.show();
+    g.form.kenjutsu_button.show();
     view->sync();
     for (int i = 0; i < 40 && focused() != "w2"; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), "w2");

@@ -62,11 +62,11 @@ class RecordedGame : public ::testing::Test {
             if (showing(g.form.w1_b)) {
                 fought = true;
                 click(g.form.w1_b);
-                click(g.form.w1);
+                click(g.form.dekopin_button);
                 if (Control* e = first_enemy()) click(*e);
-            } else if (showing(g.form.Button27)) {
+            } else if (showing(g.form.advance_button)) {
                 if (fought) return;
-                click(g.form.Button27);
+                click(g.form.advance_button);
             } else {
                 QTest::qWait(15);
             }
@@ -90,8 +90,8 @@ TEST_F(RecordedGame, ThePlaybackOfARealGameEndsInItsState) {
     ASSERT_TRUE(showing(g.form.map2));
     click(g.form.map2); // the first dungeon
     win_a_battle();
-    for (int km = 0; km < 60 && showing(g.form.Button16); ++km)
-        click(g.form.Button16); // back to the map, a kilometre a click
+    for (int km = 0; km < 60 && showing(g.form.go_back_button); ++km)
+        click(g.form.go_back_button); // back to the map, a kilometre a click
     QTest::qWait(50);
     click(g.form.Button14); // the shops
     click(g.form.Button19); // the inn

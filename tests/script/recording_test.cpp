@@ -87,7 +87,7 @@ class Recorded : public ::testing::Test {
         idle(30);
         fire(g, g.form.map2, Event::click);
         for (int step = 0; step < 6 && g.form.danjyon_box.visible; ++step) {
-            fire(g, g.form.Button27, Event::click);
+            fire(g, g.form.advance_button, Event::click);
             idle(5);
         }
         inner.answers = {true, true, true};
