@@ -49,13 +49,13 @@ void background_mouse_move(Game& g) {
 
 void bind_shell_handlers(Game& g) {
     MainForm& f = g.form;
-    f.BitBtn3.on_click = [&g] { open_help(g); };
-    f.BitBtn2.on_click = [&g] { close_help(g); };
-    f.BitBtn10.on_click = [&g] { bgm_on_click(g); };
-    f.BitBtn5.on_click = [&g] { bgm_off_click(g); };
+    f.help_button.on_click = [&g] { open_help(g); };
+    f.close_help_button.on_click = [&g] { close_help(g); };
+    f.bgm_on_button.on_click = [&g] { bgm_on_click(g); };
+    f.bgm_off_button.on_click = [&g] { bgm_off_click(g); };
     f.e_sp_l.on_change = [&g] { text_speed_changed(g); };
-    f.Button47.on_click = [&g] { open_ranking(g); };
-    f.Button48.on_click = [&g] { close_ranking(g); };
+    f.ranking_button.on_click = [&g] { open_ranking(g); };
+    f.close_ranking_button.on_click = [&g] { close_ranking(g); };
     f.job_n_l.on_mouse_down = [&g] { g.form.job_l.show(); };
     f.job_n_l.on_mouse_up = [&g] { g.form.job_l.hide(); };
     f.on_mouse_move = [&g] { background_mouse_move(g); };

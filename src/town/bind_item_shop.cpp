@@ -9,9 +9,9 @@ namespace {
 
 void bind_item_panel(Game& g) {
     MainForm& f = g.form;
-    f.BitBtn1.on_click = [&g] { open_item_panel(g); };
-    f.Button11.on_click = [&g] { open_cards_swords(g); };
-    f.Button12.on_click = [&g] { open_rare_items(g); };
+    f.items_button.on_click = [&g] { open_item_panel(g); };
+    f.cards_swords_button.on_click = [&g] { open_cards_swords(g); };
+    f.rare_items_button.on_click = [&g] { open_rare_items(g); };
     f.Button17.on_click = [&g] { close_item_panel(g); };
     f.item_use.on_click = [&g] { item_use_click(g); };
     // Picking a row by mouse or by key shows it; showing it again changes nothing.

@@ -139,7 +139,7 @@ TEST_F(DesktopView, TwiceZoomIsTwiceTheSizeWithCrispPictures) {
     const QImage two = main()->grab().toImage();
     ASSERT_EQ(two.size(), QSize(1422, 790));
     EXPECT_EQ(widget("moji_l")->geometry(), QRect(312, 416, 402, 314));
-    EXPECT_EQ(widget("BitBtn3")->font().pixelSize(), 2 * g.form.BitBtn3.font.size_px);
+    EXPECT_EQ(widget("BitBtn3")->font().pixelSize(), 2 * g.form.help_button.font.size_px);
     // Each pixel of the picture is a 2 x 2 block of the same colour: nearest pixels, no blur.
     const QRect cg(157, 4, 200, 200);
     int differing = 0;

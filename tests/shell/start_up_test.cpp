@@ -92,7 +92,7 @@ TEST(Events, HelpPanelTakesTheTrackBarFromTheSavedDelay) {
     Game& g = *fx.game;
     start_up(g);
     g.state.message_delay_ms = 600;
-    fire(g, g.form.BitBtn3, Event::click);
+    fire(g, g.form.help_button, Event::click);
     EXPECT_TRUE(g.form.help_box.visible);
     EXPECT_EQ(g.form.e_sp_l.track_pos, 7);
     EXPECT_EQ(g.state.message_delay_ms, 600);
