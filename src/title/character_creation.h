@@ -8,10 +8,11 @@ namespace verusora {
 // One parameter point on allocation button k (0..9 in the order 最大HP, 最大MP, お金, 点数,
 // 防御力, 運, 太陽, 水, 魔, 天使).
 void allocate_point(Game& g, int k);
-void undo_allocation(Game& g); // Button79
+void undo_allocation(Game& g); // undo_allocation_button
 void refresh_readout(Game& g); // Timer4
-void confirm_name(Game& g);    // Button63
-// The name box's offers: the default name (Button65) and a random one (Button64).
+void confirm_name(Game& g);    // confirm_name_button
+// The name box's offers: the default name (default_name_button) and a random one
+// (random_name_button).
 void offer_default_name(Game& g);
 void offer_random_name(Game& g);
 

@@ -89,7 +89,7 @@ void open_picture_click(Game& g) {
 }
 
 void bind_opening(Game& g) {
-    g.form.BitBtn7.on_click = [&g] { start_opening(g); };
+    g.form.opening_button.on_click = [&g] { start_opening(g); };
     g.form.Timer6.on_timer = [&g] { opening_step(g); };
     g.form.Timer8.on_timer = [&g] { ending_step(g); };
     g.form.open_cg.on_click = [&g] { open_picture_click(g); };

@@ -5,7 +5,7 @@
 
 namespace verusora {
 
-void start_opening(Game& g); // BitBtn7
+void start_opening(Game& g); // opening_button
 void start_ending(Game& g);  // story code 6
 void opening_step(Game& g);  // Timer6
 void ending_step(Game& g);   // Timer8

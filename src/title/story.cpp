@@ -147,8 +147,8 @@ void story_ok(Game& g) {
 void bind_story(Game& g) {
     g.form2.Timer1.on_timer = [&g] { story_step(g); };
     g.form2.ok_bb.on_click = [&g] { story_ok(g); };
-    g.form.Button44.on_click = [&g] { play_story(g, 0); };
-    g.form.Button49.on_click = [&g] {
+    g.form.ending_button.on_click = [&g] { play_story(g, 0); };
+    g.form.quit_button.on_click = [&g] {
         play_sound(g, sound::accepted);
         close_window(g);
     };

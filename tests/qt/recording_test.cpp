@@ -84,9 +84,9 @@ class RecordedGame : public ::testing::Test {
 };
 
 TEST_F(RecordedGame, ThePlaybackOfARealGameEndsInItsState) {
-    click(g.form.Button1);  // a new game
-    click(g.form.Button65); // the default name
-    click(g.form.Button63); // OK
+    click(g.form.new_game_button);     // a new game
+    click(g.form.default_name_button); // the default name
+    click(g.form.confirm_name_button); // OK
     ASSERT_TRUE(showing(g.form.map2));
     click(g.form.map2); // the first dungeon
     win_a_battle();

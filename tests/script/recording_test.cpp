@@ -78,12 +78,13 @@ class Recorded : public ::testing::Test {
         };
         idle(20);
         inner.answers = {true, true};
-        fire(g, g.form.Button1, Event::click);
-        for (Control* c : {&g.form.Button80, &g.form.Button71, &g.form.Button81, &g.form.Button72})
+        fire(g, g.form.new_game_button, Event::click);
+        for (Control* c : {&g.form.raise_max_hp_button, &g.form.raise_money_button,
+                           &g.form.raise_max_mp_button, &g.form.raise_score_button})
             fire(g, *c, Event::click);
         tick(g, g.form.Timer4);
         edit_text(g, g.form.name_e, "リリア");
-        fire(g, g.form.Button63, Event::click);
+        fire(g, g.form.confirm_name_button, Event::click);
         idle(30);
         fire(g, g.form.map2, Event::click);
         for (int step = 0; step < 6 && g.form.danjyon_box.visible; ++step) {

@@ -32,7 +32,7 @@ struct Story : ::testing::Test {
 
 TEST_F(Story, OpeningWhoseFirstLineEndsReturnsAfter31Ticks) {
     g.tables.opening_text[1] = "end";
-    fire(g, g.form.BitBtn7, Event::click);
+    fire(g, g.form.opening_button, Event::click);
     EXPECT_TRUE(g.form.open_box.visible);
     EXPECT_EQ(fx.platform.music.back(), "mid24.mid");
     for (int i = 0; i < 30; ++i) tick(g, g.form.Timer6);
@@ -48,7 +48,7 @@ TEST_F(Story, OpeningWhoseFirstLineEndsReturnsAfter31Ticks) {
 TEST_F(Story, OpeningDrawsALineEvery30Ticks) {
     g.tables.opening_text[1] = "はじまり";
     g.tables.opening_text[2] = "end";
-    fire(g, g.form.BitBtn7, Event::click);
+    fire(g, g.form.opening_button, Event::click);
     for (int i = 0; i < 31; ++i) tick(g, g.form.Timer6);
     ASSERT_EQ(fx.platform.drawn.size(), 1u);
     EXPECT_EQ(fx.platform.drawn[0].text, "はじまり");
@@ -105,7 +105,7 @@ TEST_F(Story, PictureAndPortraitTakeEffectInOneStepThenTheEnding) {
 
 TEST_F(Story, MissingStoryIsAnErrorAndNothingChanges) {
     std::filesystem::remove(dir / "dat" / "story0.dat");
-    fire(g, g.form.Button44, Event::click);
+    fire(g, g.form.ending_button, Event::click);
     ASSERT_EQ(fx.platform.boxes.size(), 1u);
     EXPECT_EQ(fx.platform.boxes.back().rfind("error: ", 0), 0u);
     EXPECT_TRUE(g.form.visible);
