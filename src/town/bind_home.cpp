@@ -42,7 +42,7 @@ void bind_home_handlers(Game& g) {
     f.Button84.on_click = [&g] { buy_toy(g); };
     f.Button41.on_click = [&g] { leave_toy_shop(g); };
 
-    f.Button23.on_click = [&g] { enter_home(g); };
+    f.home_button.on_click = [&g] { enter_home(g); };
     f.Button24.on_click = [&g] { leave_home(g); };
     bind_descriptions(f);
     for (int i = 0; i < 9; ++i) {

@@ -80,8 +80,8 @@ TEST(Events, TimerTicksWaitWhileAHandlerRuns) {
     Game& g = *fx.game;
     int ticks = 0;
     g.form.Timer3.on_timer = [&] { ++ticks; };
-    g.form.Button14.on_click = [&] { EXPECT_FALSE(tick(g, g.form.Timer3)); };
-    EXPECT_TRUE(fire(g, g.form.Button14, Event::click));
+    g.form.shop_menu_button.on_click = [&] { EXPECT_FALSE(tick(g, g.form.Timer3)); };
+    EXPECT_TRUE(fire(g, g.form.shop_menu_button, Event::click));
     EXPECT_EQ(ticks, 0);
     EXPECT_TRUE(tick(g, g.form.Timer3));
     EXPECT_EQ(ticks, 1);
@@ -133,13 +133,13 @@ TEST(Events, EveryErrorAHandlerThrowsBecomesAnErrorBox) {
     };
     for (const auto& c : cases) {
         fx.platform.boxes.clear();
-        g.form.Button14.on_click = c.body;
-        EXPECT_TRUE(fire(g, g.form.Button14, Event::click));
+        g.form.shop_menu_button.on_click = c.body;
+        EXPECT_TRUE(fire(g, g.form.shop_menu_button, Event::click));
         EXPECT_EQ(fx.platform.boxes, std::vector<std::string>{c.box});
         EXPECT_EQ(g.handlers_running, 0);
     }
-    g.form.Button14.on_click = [] { throw harness_error("no answer"); };
-    EXPECT_THROW(fire(g, g.form.Button14, Event::click), harness_error);
+    g.form.shop_menu_button.on_click = [] { throw harness_error("no answer"); };
+    EXPECT_THROW(fire(g, g.form.shop_menu_button, Event::click), harness_error);
 }
 
 TEST(StartUp, ClearsTheTemporaryFilesACrashLeft) {

@@ -15,7 +15,7 @@ struct Home : test::TownTest {
         for (int k = 0; k < 16; ++k) g.form.home_images[k].edit_picture()->resize(64, 64, 0x0000FF);
         g.form.bak5.edit_picture()->resize(64, 64, 0xFF0000); // the defeat picture
     }
-    void enter() { ASSERT_TRUE(fire(g, g.form.Button23, Event::click)); }
+    void enter() { ASSERT_TRUE(fire(g, g.form.home_button, Event::click)); }
 };
 
 TEST(HomeTexts, LevelTitles) {
