@@ -20,7 +20,7 @@ void show_picked_item(Game& g);
 void open_item_panel(Game& g);   // items_button
 void open_cards_swords(Game& g); // cards_swords_button
 void open_rare_items(Game& g);   // rare_items_button
-void close_item_panel(Game& g);  // Button17
+void close_item_panel(Game& g);  // close_items_button
 void item_use_click(Game& g);    // item_use
 
 // A result message typed without the reading pause (the pause setting is restored).

@@ -79,8 +79,8 @@ void bind_world_handlers(Game& g) {
     f.tool_shop_button.on_click = [&g] { open_tool_shop(g); };
     f.aiko_b.on_click = [&g] { open_spirit_shop(g); };
     // The ways back from the inn, the tool shop and the star seller.
-    f.Button20.on_click = [&g] { leave_to_shop_menu(g, g.form.yado_box); };
-    f.Button31.on_click = [&g] { leave_to_shop_menu(g, g.form.dougu_box); };
+    f.leave_inn_button.on_click = [&g] { leave_to_shop_menu(g, g.form.yado_box); };
+    f.leave_tool_shop_button.on_click = [&g] { leave_to_shop_menu(g, g.form.dougu_box); };
     f.s_out.on_click = [&g] { leave_star_seller(g); };
     struct MapButton {
         Control* c;

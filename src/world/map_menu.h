@@ -13,7 +13,8 @@ void open_star_seller(Game& g); // map0
 void open_inn(Game& g);         // inn_button
 void open_tool_shop(Game& g);   // tool_shop_button
 void open_spirit_shop(Game& g); // aiko_b
-// The ways back from the inn and the tool shop (Button20, Button31), and from the star seller.
+// The ways back from the inn and the tool shop (leave_inn_button, leave_tool_shop_button), and from
+// the star seller.
 void leave_to_shop_menu(Game& g, Control& shop);
 void leave_star_seller(Game& g); // s_out
 

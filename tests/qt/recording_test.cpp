@@ -93,10 +93,10 @@ TEST_F(RecordedGame, ThePlaybackOfARealGameEndsInItsState) {
     for (int km = 0; km < 60 && showing(g.form.go_back_button); ++km)
         click(g.form.go_back_button); // back to the map, a kilometre a click
     QTest::qWait(50);
-    click(g.form.shop_menu_button); // the shops
-    click(g.form.inn_button);       // the inn
-    click(g.form.Button26);         // a night in the small room
-    click(g.form.Button20);
+    click(g.form.shop_menu_button);  // the shops
+    click(g.form.inn_button);        // the inn
+    click(g.form.small_room_button); // a night in the small room
+    click(g.form.leave_inn_button);
     click(g.form.leave_shop_menu_button);
     ASSERT_TRUE(view->main_window().widget()->close());
     ASSERT_TRUE(g.closed);

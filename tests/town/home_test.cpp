@@ -118,7 +118,7 @@ TEST_F(Home, FiguresShowByTheirState) {
 
     // Pictures are only ever shown: a figure gone back to 0 stays on the shelf.
     fig[0] = 0;
-    fire(g, g.form.Button24, Event::click);
+    fire(g, g.form.leave_home_button, Event::click);
     EXPECT_TRUE(g.form.map_box.visible);
     EXPECT_FALSE(g.form.my_box.visible);
     enter();

@@ -123,14 +123,14 @@ TEST_F(ItemList, CancelClosesTheShopsAndTheMessageTurnsPlain) {
     g.form.ken_box.show();
     g.form.item_box.show();
     g.form.moji_l.set_font_color(message_result);
-    click(g.form.Button17);
+    click(g.form.close_items_button);
     EXPECT_TRUE(g.form.shop_box.visible);
     EXPECT_FALSE(g.form.ken_box.visible);
     EXPECT_FALSE(g.form.item_box.visible);
     EXPECT_EQ(g.form.moji_l.font.color, message_plain);
     g.form.shop_box.hide();
     click(g.form.items_button);
-    click(g.form.Button17);
+    click(g.form.close_items_button);
     EXPECT_FALSE(g.form.shop_box.visible);
 }
 

@@ -78,7 +78,7 @@ TEST_F(World, MenusLeadToTheShopsAndBack) {
     fire(g, g.form.tool_shop_button, Event::click);
     EXPECT_TRUE(g.form.dougu_box.visible);
     EXPECT_TRUE(g.form.dougu_b2.visible);
-    fire(g, g.form.Button31, Event::click);
+    fire(g, g.form.leave_tool_shop_button, Event::click);
     EXPECT_TRUE(g.form.shop_box.visible);
     fire(g, g.form.leave_shop_menu_button, Event::click);
     EXPECT_TRUE(g.form.map_box.visible);
