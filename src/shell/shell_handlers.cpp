@@ -62,13 +62,15 @@ void bind_shell_handlers(Game& g) {
     f.e_who_box.on_mouse_move = f.on_mouse_move;
     f.w_box.on_mouse_move = f.on_mouse_move;
 
-    f.Timer1.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
-    f.Timer2.on_timer = [&g] { status_refresh(g); };
-    f.Timer5.on_timer = [&g] { g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999); };
-    f.Timer7.on_timer = [&g] { score_flash_step(g); };
+    f.mark_blink_timer.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
+    f.refresh_timer.on_timer = [&g] { status_refresh(g); };
+    f.play_time_timer.on_timer = [&g] {
+        g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999);
+    };
+    f.score_flash_timer.on_timer = [&g] { score_flash_step(g); };
     // The two 10 ms timers have nothing to do most of the time: a desktop lets them sleep.
-    f.Timer2.idle = [&g] { return status_refresh_settled(g); };
-    f.Timer7.idle = [&g] { return score_flash_idle(g); };
+    f.refresh_timer.idle = [&g] { return status_refresh_settled(g); };
+    f.score_flash_timer.idle = [&g] { return score_flash_idle(g); };
 }
 
 } // namespace verusora

@@ -75,7 +75,7 @@ void load_pictures(Game& g) {
     }();
 }
 
-// Tile k of the figure strip into Image1..Image10.
+// Tile k of the figure strip into home_images[k], k = 0..9.
 void copy_figure_tiles(MainForm& f) {
     if (f.f_bak.picture.empty()) return;
     for (int k = 0; k < 10; ++k) {

@@ -1,7 +1,7 @@
 #pragma once
 // The status refresh: every display brought in step with the state, the state normalised, and
-// the standing checks (unlocks, technique level-ups, prizes). Runs every 10 ms from Timer2 and
-// whenever a rule wants the displays current. Each one-shot event is guarded by the state it
+// the standing checks (unlocks, technique level-ups, prizes). Runs every 10 ms from refresh_timer
+// and whenever a rule wants the displays current. Each one-shot event is guarded by the state it
 // sets, so it fires once however often the refresh runs.
 
 #include "shell/game.h"

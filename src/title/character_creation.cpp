@@ -84,7 +84,7 @@ void bind_character_creation(Game& g) {
     for (int k = 0; k < 10; ++k) alloc[k]->on_click = [&g, k] { allocate_point(g, k); };
     f.undo_allocation_button.on_click = [&g] { undo_allocation(g); };
     f.confirm_name_button.on_click = [&g] { confirm_name(g); };
-    f.Timer4.on_timer = [&g] { refresh_readout(g); };
+    f.readout_timer.on_timer = [&g] { refresh_readout(g); };
 }
 
 } // namespace verusora

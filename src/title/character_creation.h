@@ -9,7 +9,7 @@ namespace verusora {
 // 防御力, 運, 太陽, 水, 魔, 天使).
 void allocate_point(Game& g, int k);
 void undo_allocation(Game& g); // undo_allocation_button
-void refresh_readout(Game& g); // Timer4
+void refresh_readout(Game& g); // readout_timer
 void confirm_name(Game& g);    // confirm_name_button
 // The name box's offers: the default name (default_name_button) and a random one
 // (random_name_button).

@@ -45,7 +45,8 @@ TEST(SavedLimits, SavedValuesAtTheLimitsDoNotWrap) {
          [](Fx& t) { t.f().help_button.on_click(); }, [](Fx& t) { return t.f().e_sp_l.track_pos; },
          0},
         {"play time ticked at the top", [](GameState& s) { s.play_time = INT_MAX; },
-         [](Fx& t) { t.f().Timer5.on_timer(); }, [](Fx& t) { return t.s().play_time; }, 999999},
+         [](Fx& t) { t.f().play_time_timer.on_timer(); }, [](Fx& t) { return t.s().play_time; },
+         999999},
         // The pause is capped at the slowest the bar sets; a wrapped sum would pause not at all.
         {"slow message at the longest delay", [](GameState& s) { s.message_delay_ms = INT_MAX; },
          [](Fx& t) { show_message_slow(t.g(), "「」"); },

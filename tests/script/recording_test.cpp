@@ -29,8 +29,8 @@ TEST(TickLines, RunsAndRepeatedPatternsShrinkToFewLines) {
         {{"Timer2", "Timer7", "Timer2", "Timer7", "Timer2", "Timer7", "Timer1"},
          {"ticks 3 Timer2 Timer7", "tick Timer1"}},
         {{"Timer2", "Timer7", "Timer1"}, {"tick Timer2", "tick Timer7", "tick Timer1"}},
-        {{"form2.Timer1", "form2.Timer1", "Timer2", "Timer7", "Timer2", "Timer7"},
-         {"tick form2.Timer1 2", "ticks 2 Timer2 Timer7"}},
+        {{"form2.story_timer", "form2.story_timer", "Timer2", "Timer7", "Timer2", "Timer7"},
+         {"tick form2.story_timer 2", "ticks 2 Timer2 Timer7"}},
     };
     for (const Case& c : cases) EXPECT_EQ(tick_lines(c.ticks), c.lines);
 }
@@ -71,9 +71,9 @@ class Recorded : public ::testing::Test {
         start_up(g);
         auto idle = [&](int rounds) {
             for (int i = 0; i < rounds; ++i) {
-                tick(g, g.form.Timer2);
-                tick(g, g.form.Timer7);
-                if (i % 7 == 6) tick(g, g.form.Timer1);
+                tick(g, g.form.refresh_timer);
+                tick(g, g.form.score_flash_timer);
+                if (i % 7 == 6) tick(g, g.form.mark_blink_timer);
             }
         };
         idle(20);
@@ -82,7 +82,7 @@ class Recorded : public ::testing::Test {
         for (Control* c : {&g.form.raise_max_hp_button, &g.form.raise_money_button,
                            &g.form.raise_max_mp_button, &g.form.raise_score_button})
             fire(g, *c, Event::click);
-        tick(g, g.form.Timer4);
+        tick(g, g.form.readout_timer);
         edit_text(g, g.form.name_e, "リリア");
         fire(g, g.form.confirm_name_button, Event::click);
         idle(30);

@@ -79,11 +79,11 @@ TEST(Events, TimerTicksWaitWhileAHandlerRuns) {
     test::GameFixture fx;
     Game& g = *fx.game;
     int ticks = 0;
-    g.form.Timer3.on_timer = [&] { ++ticks; };
-    g.form.shop_menu_button.on_click = [&] { EXPECT_FALSE(tick(g, g.form.Timer3)); };
+    g.form.idle_timer.on_timer = [&] { ++ticks; };
+    g.form.shop_menu_button.on_click = [&] { EXPECT_FALSE(tick(g, g.form.idle_timer)); };
     EXPECT_TRUE(fire(g, g.form.shop_menu_button, Event::click));
     EXPECT_EQ(ticks, 0);
-    EXPECT_TRUE(tick(g, g.form.Timer3));
+    EXPECT_TRUE(tick(g, g.form.idle_timer));
     EXPECT_EQ(ticks, 1);
 }
 

@@ -78,6 +78,6 @@ TEST_F(Title, AbortRestoresTheSaveAndContinueOpensTheMap) {
 }
 
 TEST_F(Title, ReadoutShowsThePoints) {
-    tick(g, g.form.Timer4);
+    tick(g, g.form.readout_timer);
     EXPECT_EQ(g.form.state_up.caption.rfind("▼パラメーターの振り分け＞5\r\r最大HP：", 0), 0u);
 }

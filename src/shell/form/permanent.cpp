@@ -51,7 +51,7 @@ void define_permanent_controls(MainForm& f) {
     }
     Control& m = DEF(mark, Kind::label, nullptr, -100, -100, 21, 21, "▼");
     m.font = {"ＭＳ Ｐゴシック", 21, true, 0xFFFFFF};
-    m.refresh_blind = true; // Timer1 blinks it
+    m.refresh_blind = true; // mark_blink_timer blinks it
     Control& m2 = DEF(mark2, Kind::label, nullptr, -100, -100, 100, 100);
     m2.frame_only = true;
     m2.font.color = 0xFFFFFF;
