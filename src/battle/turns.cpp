@@ -5,6 +5,7 @@
 #include "battle/damage.h"
 #include "battle/spirit_effects.h"
 #include "battle/technique_runs.h"
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/sound.h"
 #include "shell/status_refresh.h"
@@ -43,8 +44,8 @@ void attack_menu_click(Game& g) {
     for (Control* c : {&f.binta_button, &f.binta_kingdom_button, &f.astrology_button})
         c->set_enabled(s.current_class != 3);
     if (s.special_gauge > 33) f.soldin_dekopin_button.show();
-    // The status label turns red while HP is low; then the secret でこぴん may appear.
-    if (f.state_l.font.color == 0xFF0000 && g.random(20) == 0) f.soldin_dekopin_button.show();
+    // While HP is low the secret でこぴん may appear.
+    if (hp_low(f) && g.random(20) == 0) f.soldin_dekopin_button.show();
     f.w_box.show();
 }
 

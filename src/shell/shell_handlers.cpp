@@ -1,6 +1,7 @@
 #include "shell/shell_handlers.h"
 
 #include "shell/drawing.h"
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/sound.h"
@@ -39,7 +40,7 @@ void close_ranking(Game& g) {
 void background_mouse_move(Game& g) {
     MainForm& f = g.form;
     f.f_moji.set_caption("");
-    if (!f.e_who_box.visible) {
+    if (!choosing_target(f)) {
         g.state.selected_technique = 0;
     } else {
         f.mark.move_to(-100, -100);

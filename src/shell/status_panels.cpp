@@ -1,5 +1,6 @@
 // The refresh's texts: pet, enemy panels, hero, technique panel and class labels.
 
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_refresh.h"
@@ -25,7 +26,7 @@ std::string mood(int32_t friendship) {
     return "";
 }
 
-constexpr uint32_t red = 0xFF0000, dark_red = 0x800000, white = 0xFFFFFF;
+constexpr uint32_t dark_red = 0x800000, white = 0xFFFFFF;
 
 } // namespace
 
@@ -103,7 +104,7 @@ void refresh_hero_texts(Game& g) {
                         to_string(s.max_defence) + "\r最大寿命値：" + to_string(s.max_lifespan) +
                         "\rEXTRA敵出現確率" + to_string(s.extra_enemy_rate) + "\r0:00:00");
     f.sp_l_l.set_caption("スピード：" + to_string(s.message_delay_ms));
-    if (s.hero_hp <= s.hero_max_hp / 10 && s.hero_hp > 0) f.state_l.set_font_color(red);
+    if (s.hero_hp <= s.hero_max_hp / 10 && s.hero_hp > 0) f.state_l.set_font_color(hp_low_colour);
     if (s.hero_hp < 1) {
         s.hero_hp = 0;
         f.state_l.set_font_color(dark_red);
