@@ -32,7 +32,8 @@ std::span<const TechniqueRun> special_runs(); // tokushu.cpp
 
 // The run of technique t, or null when none is listed.
 const TechniqueRun* find_technique_run(int t);
-// Step 8 of hero_action: technique t at its current level. True for a number nothing runs.
+// Runs technique t at its current level, after hero_action has spent, practised and announced
+// it; true for a number nothing runs.
 bool run_technique(Game& g, int t);
 
 } // namespace verusora

@@ -1,6 +1,6 @@
 #include "town/bind_home.h"
 
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 #include "town/home.h"
 #include "town/pet.h"
 #include "town/toy_shop.h"

@@ -1,7 +1,7 @@
 #include "town_fixture.h"
 
 #include "shell/events.h"
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 #include "town/home.h"
 
 using namespace verusora;

@@ -2,7 +2,7 @@
 
 #include "shell/form/define.h"
 #include "shell/form/main_form.h"
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 
 namespace verusora {
 namespace {
