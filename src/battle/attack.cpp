@@ -245,7 +245,7 @@ void slap_kingdom(Game& g) {
                 sub(target(g).hp, 4 * int64_t{d});
                 status_refresh(g);
                 std::string line = std::to_string(d) + "ダメージ与えた";
-                show_message(g, line + "\r" + line + "\r" + line + "\r" + line);
+                show_message(g, repeated_lines(line, 4));
             }
         }
     }

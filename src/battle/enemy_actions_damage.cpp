@@ -82,7 +82,7 @@ TurnEnd binta_kingdom(Game& g, int slot) {
         int32_t x = sat32(g.random(5) + sv / 10);
         hurt_hero(g, sat32(4 * int64_t{x}));
         std::string line = to_string(x) + "ダメージ受けた";
-        show_message(g, line + "\r" + line + "\r" + line + "\r" + line);
+        show_message(g, repeated_lines(line, 4));
     }
     return TurnEnd::finish;
 }

@@ -62,8 +62,27 @@ void pet_display(Game& g) {
     }
 }
 
+namespace {
+
+// An enemy panel's six lines: name and job, level, HP, MP, spirit, attribute and status.
+std::string enemy_panel_text(const Tables& t, const EnemySlot& e) {
+    std::string text = "▼:";
+    text += e.name;
+    text += "／";
+    text += e.job >= 0 && e.job < 40 ? t.enemy_job_names[e.job] : "戦士の名残";
+    text += "\rLv:" + to_string(e.level);
+    text += "\rHp:" + to_string(e.hp) + "/" + to_string(e.max_hp);
+    text += "\rMp:" + to_string(e.mp) + "/" + to_string(e.max_mp);
+    text += "\r精霊【" + e.spirit_name + "】△" + to_string(e.spirit_value);
+    text += "\r属性 <";
+    text += e.attribute >= 0 && e.attribute < 13 ? t.attribute_names[e.attribute] : "";
+    text += ">" + status_label(e.status);
+    return text;
+}
+
+} // namespace
+
 void refresh_enemy_panels(Game& g) {
-    const Tables& t = g.tables;
     for (int k = 1; k <= 4; ++k) {
         EnemySlot& e = g.state.slot(k);
         Control& panel = g.form.enemy_panel(k);
@@ -72,14 +91,7 @@ void refresh_enemy_panels(Game& g) {
             continue;
         }
         panel.show();
-        std::string job = e.job >= 0 && e.job < 40 ? t.enemy_job_names[e.job] : "戦士の名残";
-        std::string attribute =
-            e.attribute >= 0 && e.attribute < 13 ? t.attribute_names[e.attribute] : "";
-        panel.set_caption("▼:" + e.name + "／" + job + "\rLv:" + to_string(e.level) +
-                          "\rHp:" + to_string(e.hp) + "/" + to_string(e.max_hp) +
-                          "\rMp:" + to_string(e.mp) + "/" + to_string(e.max_mp) + "\r精霊【" +
-                          e.spirit_name + "】△" + to_string(e.spirit_value) + "\r属性 <" +
-                          attribute + ">" + status_label(e.status));
+        panel.set_caption(enemy_panel_text(g.tables, e));
         if (e.hp > e.max_hp) e.hp = e.max_hp;
         if (e.mp > e.max_mp) e.mp = e.max_mp;
     }
