@@ -7,9 +7,9 @@ namespace verusora {
 
 void bind_battle_handlers(Game& g) {
     MainForm& f = g.form;
-    f.w1_b.on_click = [&g] { attack_menu_click(g); };
-    f.w2_b.on_click = [&g] { magic_menu_click(g); };
-    f.w3_b.on_click = [&g] { special_menu_click(g); };
+    f.attack_menu_button.on_click = [&g] { attack_menu_click(g); };
+    f.magic_menu_button.on_click = [&g] { magic_menu_click(g); };
+    f.special_menu_button.on_click = [&g] { special_menu_click(g); };
     f.flee_button.on_click = [&g] { flee_click(g); };
 
     for (const Technique& technique : techniques()) {

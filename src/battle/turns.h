@@ -22,9 +22,9 @@ void enemy_turn(Game& g, int slot);
 void open_hero_turn(Game& g);
 
 // Handlers of battle_box and the menus.
-void attack_menu_click(Game& g);  // w1_b こうげき
-void magic_menu_click(Game& g);   // w2_b まほう
-void special_menu_click(Game& g); // w3_b とくしゅ
+void attack_menu_click(Game& g);  // attack_menu_button こうげき
+void magic_menu_click(Game& g);   // magic_menu_button まほう
+void special_menu_click(Game& g); // special_menu_button とくしゅ
 void technique_click(Game& g);    // any w<t>: the MP check, then the target choice or the action
 void show_target_choice(Game& g);
 void target_mouse_move(Game& g, int slot); // e1..e4

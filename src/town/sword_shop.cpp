@@ -20,7 +20,8 @@ int64_t release_fee(const Item& sword) {
     return std::max<int64_t>(0, int64_t{100} * sword.value);
 }
 
-// A technique 2..14 is learned, raised a level, or, at its top level, turns into wind.
+// A lucky technique (剣術 to ダンス) is learned, raised a level, or, at its top level, turns
+// into wind.
 std::string technique_sword(Game& g, int32_t v) {
     GameState& s = g.state;
     int t = lucky_technique(g);

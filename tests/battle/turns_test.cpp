@@ -58,7 +58,7 @@ TEST_F(Turns, AttackMenuBowRulesByClass) {
     s().technique_level(31) = 1;
     for (int cls : {2, 1}) {
         s().current_class = static_cast<uint8_t>(cls);
-        f().w1_b.on_click();
+        f().attack_menu_button.on_click();
         EXPECT_TRUE(f().dark_yumiya_button.visible);
         EXPECT_EQ(f().dark_yumiya_button.enabled, cls == 2);
         EXPECT_FALSE(f().yumiya_button.visible);

@@ -59,9 +59,9 @@ class RecordedGame : public ::testing::Test {
     void win_a_battle() {
         bool fought = false;
         for (int step = 0; step < 400; ++step) {
-            if (showing(g.form.w1_b)) {
+            if (showing(g.form.attack_menu_button)) {
                 fought = true;
-                click(g.form.w1_b);
+                click(g.form.attack_menu_button);
                 click(g.form.dekopin_button);
                 if (Control* e = first_enemy()) click(*e);
             } else if (showing(g.form.advance_button)) {

@@ -28,9 +28,9 @@ void define_battle_controls(MainForm& f) {
     warning.color = 0xFFFFFF;
 
     Control& bb = hidden(DEF(battle_box, Kind::panel, nullptr, 360, 52, 189, 153, "BATTLE"));
-    DEF(w1_b, Kind::button, &bb, 8, 16, 173, 30, "こうげき");
-    DEF(w2_b, Kind::button, &bb, 8, 48, 173, 30, "まほう");
-    DEF(w3_b, Kind::button, &bb, 8, 80, 173, 30, "とくしゅ");
+    DEF_AS(attack_menu_button, "w1_b", Kind::button, &bb, 8, 16, 173, 30, "こうげき");
+    DEF_AS(magic_menu_button, "w2_b", Kind::button, &bb, 8, 48, 173, 30, "まほう");
+    DEF_AS(special_menu_button, "w3_b", Kind::button, &bb, 8, 80, 173, 30, "とくしゅ");
     DEF_AS(flee_button, "Button50", Kind::button, &bb, 8, 118, 173, 28, "逃亡");
 
     // Technique buttons start hidden; the menus show the learned ones. An evolved or secret

@@ -8,7 +8,7 @@ namespace verusora {
 
 struct BattleControls {
     Control danjyon_box, advance_button, go_back_button, sira_b, sira2_b, wana_b, d_wana_b, moji_l2;
-    Control battle_box, w1_b, w2_b, w3_b, flee_button;
+    Control battle_box, attack_menu_button, magic_menu_button, special_menu_button, flee_button;
     Control w_box, dekopin_button, kenjutsu_button, yumiya_button, kikai_button, kemono_button,
         star_sword_button, binta_button, onion_sword_button, dark_yumiya_button,
         sylvia_sword_button, binta_kingdom_button, soldin_dekopin_button;
