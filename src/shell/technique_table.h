@@ -31,8 +31,8 @@ struct Technique {
     int id; // a technique:: number
     TechniqueFamily family;
     Control MainForm::*button;
-    bool has_target;
-    TechniquePower power;
+    bool has_target = true;
+    TechniquePower power{};
     int evolves_to = 0;         // granted when this one reaches level 10
     const char* evolution = ""; // the message of that evolution
     int emblem_item = 0;        // the item given when this one reaches level 10
