@@ -30,6 +30,22 @@ void load_group(StartLoads& load, std::initializer_list<Load> loads) {
         if (!load(*c, file)) return;
 }
 
+// The home's pictures, then the ending's: a failing file ends the loads that follow it.
+void load_home_pictures(StartLoads& load, MainForm& f) {
+    for (int i = 0; i < 10; ++i)
+        if (!load(f.home_images[i], "unit19.bmp")) return;
+    for (int i = 10; i < 16; ++i)
+        if (!load(f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp")) return;
+    for (auto [c, file] :
+         {Load{&f.toy16, "toy16.bmp"}, Load{&f.toy17, "toy17.bmp"}, Load{&f.toy99, "toy99.bmp"}})
+        if (!load(*c, file)) return;
+    for (Control& p : f.paintings)
+        if (!load(p, "pic_box.bmp")) return;
+    for (int i = 0; i < 5; ++i)
+        if (!load(f.memories[i], "em" + std::to_string(27 + i) + ".bmp")) return;
+    load(f.end_cg, "title.bmp");
+}
+
 void move_panels(MainForm& f) {
     for (Control* c :
          {&f.end_box, &f.help_box, &f.star_box, &f.start_box, &f.open_box, &f.my_box, &f.p_box})
@@ -58,21 +74,7 @@ void load_pictures(Game& g) {
         f.cg_f.edit_picture()->resize(160, 160, 0x008080);
         f.cg_f.set_size(160, 160);
     }
-    // The home: a failing file ends the loads that follow it.
-    [&] {
-        for (int i = 0; i < 10; ++i)
-            if (!load(f.home_images[i], "unit19.bmp")) return;
-        for (int i = 10; i < 16; ++i)
-            if (!load(f.home_images[i], "boss" + std::to_string(i + 3) + ".bmp")) return;
-        for (auto [c, file] : {Load{&f.toy16, "toy16.bmp"}, Load{&f.toy17, "toy17.bmp"},
-                               Load{&f.toy99, "toy99.bmp"}})
-            if (!load(*c, file)) return;
-        for (Control& p : f.paintings)
-            if (!load(p, "pic_box.bmp")) return;
-        for (int i = 0; i < 5; ++i)
-            if (!load(f.memories[i], "em" + std::to_string(27 + i) + ".bmp")) return;
-        load(f.end_cg, "title.bmp");
-    }();
+    load_home_pictures(load, f);
 }
 
 // Tile k of the figure strip into home_images[k], k = 0..9.

@@ -17,7 +17,8 @@ void draw_title_star(Picture& p) {
         }
 }
 
-Control& text(MainForm& f, Named c, int l, int t, int w, int h, const char* caption, Font font) {
+Control& text(MainForm& f, Named c, int l, int t, int w, int h, const char* caption,
+              const Font& font) {
     Control& label =
         define_control(f, std::move(c), Kind::label, &f.start_box, l, t, w, h, caption);
     label.font = font;
