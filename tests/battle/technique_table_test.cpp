@@ -30,6 +30,12 @@ TEST_F(TechniqueTable, RowsMatchTheirButtonsMenusAndRuns) {
         const TechniqueRun* run = find_technique_run(t.id);
         ASSERT_NE(run, nullptr);
         EXPECT_EQ(run->technique, t.id);
+        auto runs = t.family == TechniqueFamily::magic     ? magic_runs()
+                    : t.family == TechniqueFamily::special ? special_runs()
+                                                           : attack_runs();
+        EXPECT_TRUE(std::any_of(runs.begin(), runs.end(), [&](const TechniqueRun& r) {
+            return &r == run;
+        })) << "run listed by another family";
     }
     for (auto runs : {attack_runs(), magic_runs(), special_runs()})
         for (const TechniqueRun& r : runs) EXPECT_NE(find_technique(r.technique), nullptr);
