@@ -4,7 +4,7 @@
 // stock_title [--quit-after-first-frame]
 
 #include "qt/first_frame.h"
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 
 #include <QApplication>
 #include <QGroupBox>

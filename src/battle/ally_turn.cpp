@@ -229,8 +229,8 @@ void open_command_menu(Game& g, bool attack, bool magic) {
         show_message(g, g.state.hero_name + "の攻撃");
         g.state.message_delay_ms = delay;
     }
-    g.form.w1_b.set_visible(attack);
-    g.form.w2_b.set_visible(magic);
+    g.form.attack_menu_button.set_visible(attack);
+    g.form.magic_menu_button.set_visible(magic);
     g.form.battle_box.show();
 }
 

@@ -3,8 +3,10 @@
 #include "battle/affinity.h"
 #include "battle/battle_effects.h"
 #include "battle/damage.h"
+#include "battle/technique_runs.h"
 #include "progress/status_refresh.h"
 #include "shell/message.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 
@@ -51,7 +53,7 @@ void soldin_decopin(Game& g, int L) {
     show_message(g, "でこぴん>\r奥義ソルディンでこぴん");
     int64_t d = (mul(power_factor(g, technique::soldin_dekopin), L) + 3) * 4;
     flick(g, d, "奥義ソルディンでこぴんは反射された！");
-    g.form.w35.hide();
+    g.form.soldin_dekopin_button.hide();
     g.state.special_gauge = 0;
 }
 
@@ -59,7 +61,7 @@ void sword(Game& g, int t, int L) {
     GameState& s = g.state;
     const int64_t D = s.death_count;
     int64_t e = mul(power_factor(g, t), L) + s.attr_wind + 5;
-    if (t == 30) e += mul(10, s.attr_betrayal);
+    if (t == technique::onion_sword) e += mul(10, s.attr_betrayal);
     Affinity a = technique_affinity(t, target(g).attribute);
     if (a == Affinity::weak)
         e = e / 3 - D / 2;
@@ -69,11 +71,12 @@ void sword(Game& g, int t, int L) {
         e = e / 10 - D;
     announce_affinity(g, a);
     if (critical(g, 15)) {
-        show_message(g, t == 30 ? "タマネギｸﾘﾃｨｶﾙ！" : "剣ｸﾘﾃｨｶﾙ！");
+        show_message(g, t == technique::onion_sword ? "タマネギｸﾘﾃｨｶﾙ！" : "剣ｸﾘﾃｨｶﾙ！");
         e *= 3;
     }
     damage_enemy(g, sat32(e));
-    if (t == 30 && g.random(3) == 0 && target(g).attribute != 8 && target(g).attribute != 4) {
+    if (t == technique::onion_sword && g.random(3) == 0 && target(g).attribute != 8 &&
+        target(g).attribute != 4) {
         show_message(g, "＞タマネギ登場\r↓\r↓\r↓");
         target(g).status = status_sleep;
         status_refresh(g);
@@ -155,7 +158,7 @@ void beast(Game& g, int L) {
 void star_sword(Game& g, int t, int L) {
     GameState& s = g.state;
     int64_t base = mul(power_factor(g, t), L) + 5 + s.attr_sun;
-    if (t == 32) base += s.attr_past;
+    if (t == technique::sylvia_sword) base += s.attr_past;
     for (int k = 1; k <= 4; ++k) {
         if (s.slot(k).hp < 1) continue;
         s.target_slot = k;
@@ -242,12 +245,33 @@ void slap_kingdom(Game& g) {
                 sub(target(g).hp, 4 * int64_t{d});
                 status_refresh(g);
                 std::string line = std::to_string(d) + "ダメージ与えた";
-                show_message(g, line + "\r" + line + "\r" + line + "\r" + line);
+                show_message(g, repeated_lines(line, 4));
             }
         }
     }
-    g.form.w34.hide();
+    g.form.binta_kingdom_button.hide();
 }
+
+// The swords and stars that serve two techniques, told which one runs.
+template <void (*f)(Game&, int, int), int t> bool as_technique(Game& g, int L) {
+    f(g, t, L);
+    return true;
+}
+
+constexpr TechniqueRun runs[] = {
+    {technique::dekopin, at_level<decopin>},
+    {technique::kenjutsu, as_technique<sword, technique::kenjutsu>},
+    {technique::yumiya, at_level<bow>},
+    {technique::kikai, at_level<machine>},
+    {technique::kemono, at_level<beast>},
+    {technique::star_sword, as_technique<star_sword, technique::star_sword>},
+    {technique::binta, at_level<slap>},
+    {technique::onion_sword, as_technique<sword, technique::onion_sword>},
+    {technique::dark_yumiya, at_level<dark_bow>},
+    {technique::sylvia_sword, as_technique<star_sword, technique::sylvia_sword>},
+    {technique::binta_kingdom, settles<slap_kingdom>},
+    {technique::soldin_dekopin, at_level<soldin_decopin>},
+};
 
 } // namespace
 
@@ -255,48 +279,8 @@ int32_t critical_divisor(int32_t m, int32_t luck) {
     return std::max(m - luck / 10, 2);
 }
 
-bool is_attack_technique(int t) {
-    return (t >= 1 && t <= 7) || t == 30 || t == 31 || t == 32 || t == 34 || t == 35;
-}
-
-void attack_technique(Game& g, int t) {
-    int L = g.state.technique_level(t);
-    switch (t) {
-    case 1:
-        decopin(g, L);
-        break;
-    case 35:
-        soldin_decopin(g, L);
-        break;
-    case 2:
-    case 30:
-        sword(g, t, L);
-        break;
-    case 3:
-        bow(g, L);
-        break;
-    case 31:
-        dark_bow(g, L);
-        break;
-    case 4:
-        machine(g, L);
-        break;
-    case 5:
-        beast(g, L);
-        break;
-    case 6:
-    case 32:
-        star_sword(g, t, L);
-        break;
-    case 7:
-        slap(g, L);
-        break;
-    case 34:
-        slap_kingdom(g);
-        break;
-    default:
-        break;
-    }
+std::span<const TechniqueRun> attack_runs() {
+    return runs;
 }
 
 } // namespace verusora

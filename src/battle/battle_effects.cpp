@@ -1,5 +1,7 @@
 #include "battle/battle_effects.h"
 
+#include "shell/technique_table.h"
+
 #include <algorithm>
 
 namespace verusora {
@@ -107,11 +109,11 @@ void draw_slot_picture(Game& g, int slot) {
 
 void hit_flash(Game& g, int slot) {
     int t = g.state.selected_technique;
-    if ((t >= 26 && t <= 29) || t >= 100) return;
+    if (silent_technique_number(t)) return;
     uint32_t colour = red;
-    if ((t >= 8 && t <= 14) || t == 33)
+    if (is_magic(t))
         colour = white;
-    else if (t >= 20 && t <= 25)
+    else if (is_special(t))
         colour = magenta;
     slot_flash(g, slot, colour);
 }
@@ -208,7 +210,7 @@ void title_scroll(Game& g, const std::string& text) {
         }
     };
     frames(0, 25);
-    if (g.state.selected_technique != 9) g.platform.sleep(400);
+    if (g.state.selected_technique != technique::astrology) g.platform.sleep(400);
     frames(26, 50);
     show_cg(g);
 }

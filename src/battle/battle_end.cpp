@@ -1,12 +1,13 @@
 #include "battle/battle_end.h"
 
 #include "battle/encounters.h"
+#include "battle/spirit_effects.h"
 #include "battle/turns.h"
 #include "dungeon/leave_dungeon.h"
 #include "progress/status_refresh.h"
 #include "shell/drawing.h"
+#include "shell/form/own_texts.h"
 #include "shell/message.h"
-#include "shell/own_texts.h"
 #include "shell/picture_effects.h"
 #include "shell/score.h"
 #include "state/file_error.h"
@@ -222,10 +223,10 @@ void clear_the_game(Game& g) {
 void end_battle(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
-    f.w34.hide();
-    if (f.w35.visible) {
+    f.binta_kingdom_button.hide();
+    if (f.soldin_dekopin_button.visible) {
         s.special_gauge = 0;
-        f.w35.hide();
+        f.soldin_dekopin_button.hide();
     }
     f.mark.move_to(-100, -100);
     f.mark2.move_to(-100, -100);
@@ -270,7 +271,7 @@ void flee_click(Game& g) {
         show_message(g, "逃げられない！");
         return next_turn(g);
     }
-    if (s.spirit_effect == 21) {
+    if (s.spirit_effect == spirit_code::no_flight) {
         show_message(g, "精霊の力によって、逃げられない！");
         return next_turn(g);
     }

@@ -12,7 +12,7 @@ void victory_step(Game& g);
 // Closes the battle panels, empties the slots, gives some HP and MP back, pays the boss or
 // Extra reward, and returns to walking or to the map (or shows the ending after dungeon 7).
 void end_battle(Game& g);
-// Button50 逃亡.
+// flee_button 逃亡.
 void flee_click(Game& g);
 
 // Experience for felling an enemy of `enemy_level` (before the class bonus).

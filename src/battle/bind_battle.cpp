@@ -7,14 +7,14 @@ namespace verusora {
 
 void bind_battle_handlers(Game& g) {
     MainForm& f = g.form;
-    f.w1_b.on_click = [&g] { attack_menu_click(g); };
-    f.w2_b.on_click = [&g] { magic_menu_click(g); };
-    f.w3_b.on_click = [&g] { special_menu_click(g); };
-    f.Button50.on_click = [&g] { flee_click(g); };
+    f.attack_menu_button.on_click = [&g] { attack_menu_click(g); };
+    f.magic_menu_button.on_click = [&g] { magic_menu_click(g); };
+    f.special_menu_button.on_click = [&g] { special_menu_click(g); };
+    f.flee_button.on_click = [&g] { flee_click(g); };
 
-    for (int t = 1; t < technique_count; ++t) {
-        Control* b = technique_button(g, t);
-        if (!b) continue;
+    for (const Technique& technique : techniques()) {
+        const int t = technique.id;
+        Control* b = &(f.*technique.button);
         b->on_mouse_move = [&g, t] { g.state.selected_technique = static_cast<uint8_t>(t); };
         // A click comes with the pointer over the button; taking its number here also serves
         // a click that no mouse movement preceded (keyboard, scripts).
@@ -27,7 +27,7 @@ void bind_battle_handlers(Game& g) {
         f.target_button(k).on_mouse_move = [&g, k] { target_mouse_move(g, k); };
         f.target_button(k).on_click = [&g, k] { target_click(g, k); };
     }
-    f.Button8.on_click = [&g] { cancel_target_click(g); };
+    f.cancel_target_button.on_click = [&g] { cancel_target_click(g); };
 }
 
 } // namespace verusora

@@ -1,6 +1,5 @@
 #pragma once
-// The arithmetic every blow goes through, the spirit's per-use effect and the techniques'
-// power factor.
+// The arithmetic every blow goes through. The spirit's effects: battle/spirit_effects.h.
 
 #include "shell/game.h"
 
@@ -16,12 +15,5 @@ void damage_enemy(Game& g, int32_t amount);
 void damage_hero(Game& g, int32_t amount);
 // Up to 150 draws of a slot 1..4; the first with hp >= 1, or 0 when every draw missed.
 int random_living_enemy(Game& g);
-
-// The effect of spirit_effect fired once at every technique use (after the spirit's decay).
-void spirit_use_effect(Game& g);
-
-// The power factor p = S div k + c of a technique (see the table of each family); 0 for the
-// techniques that do not use one.
-int32_t power_factor(const Game& g, int technique);
 
 } // namespace verusora

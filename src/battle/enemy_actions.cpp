@@ -1,4 +1,4 @@
-// Dispatch of the action codes to their families, and what the families share.
+// The action codes found in their families' rows, and what the families share.
 
 #include "battle/enemy_actions.h"
 
@@ -7,47 +7,22 @@
 #include "shell/message.h"
 #include "state/numbers.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
 namespace verusora {
-namespace {
-
-enum class Family { attack, healing, status, damage, drain, set_piece, friend_of_classes };
-
-constexpr std::array<Family, enemy_action_count> families = [] {
-    std::array<Family, enemy_action_count> f{};
-    using F = Family;
-    for (int c : {0, 1, 6, 23, 31}) f[c] = F::attack;
-    for (int c : {2, 3, 4, 5, 24, 33, 46}) f[c] = F::healing;
-    for (int c : {7, 8, 9, 10, 11, 12, 13, 21, 30}) f[c] = F::status;
-    for (int c : {14, 15, 16, 17, 18, 19, 20, 22, 29, 35, 37, 38, 45}) f[c] = F::damage;
-    for (int c : {25, 34, 36, 39, 40, 41}) f[c] = F::drain;
-    for (int c : {26, 27, 32, 42, 43, 44}) f[c] = F::set_piece;
-    f[28] = F::friend_of_classes;
-    return f;
-}();
-
-} // namespace
+const EnemyAction* find_enemy_action(int code) {
+    for (auto family : {attack_actions(), healing_actions(), status_actions(), damage_actions(),
+                        drain_actions(), set_piece_actions(), friend_actions()})
+        for (const EnemyAction& a : family)
+            if (a.code == code) return &a;
+    return nullptr;
+}
 
 TurnEnd run_enemy_action(Game& g, int slot, int code) {
-    if (code < 0 || code >= enemy_action_count) code = 0;
-    switch (families[code]) {
-    case Family::attack:
-        return enemy_attack_action(g, slot, code);
-    case Family::healing:
-        return enemy_healing_action(g, slot, code);
-    case Family::status:
-        return enemy_status_action(g, slot, code);
-    case Family::damage:
-        return enemy_damage_action(g, slot, code);
-    case Family::drain:
-        return enemy_drain_action(g, slot, code);
-    case Family::set_piece:
-        return enemy_set_piece_action(g, slot, code);
-    case Family::friend_of_classes:
-        return enemy_friend_action(g, slot);
-    }
-    return TurnEnd::finish;
+    const EnemyAction* a = find_enemy_action(code);
+    if (!a) throw std::out_of_range("no enemy action has the code " + std::to_string(code));
+    return a->run(g, slot);
 }
 
 bool pay_enemy_mp(Game& g, int slot, int32_t cost) {
@@ -59,6 +34,11 @@ bool pay_enemy_mp(Game& g, int slot, int32_t cost) {
     }
     e.mp -= cost;
     return true;
+}
+
+bool cast(Game& g, int slot, const char* announcement, int32_t cost) {
+    show_message(g, announcement);
+    return pay_enemy_mp(g, slot, cost);
 }
 
 void hurt_hero(Game& g, int32_t d) {

@@ -5,6 +5,7 @@
 
 #include "shell/game.h"
 
+#include <span>
 #include <string>
 
 namespace verusora {
@@ -12,6 +13,13 @@ namespace verusora {
 enum class TurnEnd { pass, finish };
 
 constexpr int enemy_action_count = 47; // codes 0..46
+
+// One action: its code, its name and what carries it out for the acting slot.
+struct EnemyAction {
+    int code;
+    const char* name;
+    TurnEnd (*run)(Game& g, int slot);
+};
 
 // Draws the action code of an enemy from its job's row; a job outside 0..39 draws nothing and
 // attacks with code 0.
@@ -21,21 +29,26 @@ int enemy_action_row_size(int job);
 // The code that drawn `value` selects in the row of `job`, for an enemy called `name`.
 int enemy_action_for(int job, int value, const std::string& name);
 
-// Carries out action `code` for the enemy in `slot` (acting_enemy).
+// The row of action `code`, or null when no action has that code.
+const EnemyAction* find_enemy_action(int code);
+// Carries out action `code` for the enemy in `slot` (acting_enemy); a code without a row is a
+// fault of the job table and throws std::out_of_range.
 TurnEnd run_enemy_action(Game& g, int slot, int code);
 
-// The families, each for its own codes.
-TurnEnd enemy_attack_action(Game& g, int slot, int code);    // 0, 1, 6, 23, 31
-TurnEnd enemy_healing_action(Game& g, int slot, int code);   // 2, 3, 4, 5, 24, 33, 46
-TurnEnd enemy_status_action(Game& g, int slot, int code);    // 7..13, 21, 30
-TurnEnd enemy_damage_action(Game& g, int slot, int code);    // 14..20, 22, 29, 35, 37, 38, 45
-TurnEnd enemy_drain_action(Game& g, int slot, int code);     // 25, 34, 36, 39, 40, 41
-TurnEnd enemy_set_piece_action(Game& g, int slot, int code); // 26, 27, 32, 42, 43, 44
-TurnEnd enemy_friend_action(Game& g, int slot);              // 28 and its gifts
+// The families' rows, each beside its actions.
+std::span<const EnemyAction> attack_actions();    // the でこぴん family
+std::span<const EnemyAction> healing_actions();   // healing, reviving and summoning magic
+std::span<const EnemyAction> status_actions();    // status magic
+std::span<const EnemyAction> damage_actions();    // direct damage to the hero
+std::span<const EnemyAction> drain_actions();     // drains and weakening
+std::span<const EnemyAction> set_piece_actions(); // the set pieces of particular jobs
+std::span<const EnemyAction> friend_actions();    // the friend of two classes
 
 // The cost of an action: casting flash over the caster, then "Mpが足らなかった" and false when
 // its MP is short, else the MP is paid and true.
 bool pay_enemy_mp(Game& g, int slot, int32_t cost);
+// The usual start of an action with a cost: its announcement, then the MP rule.
+bool cast(Game& g, int slot, const char* announcement, int32_t cost);
 // 禁呪＞ブラッディー's drain: what the hero loses of `wanted` MP, leaving it at least 1.
 int32_t bloody_drain_amount(int32_t wanted, int32_t hero_mp);
 // Hurting the hero directly: no dungeon bonus, no spirit change, no lower bound.

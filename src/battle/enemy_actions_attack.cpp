@@ -13,34 +13,13 @@
 
 namespace verusora {
 
-TurnEnd enemy_attack_action(Game& g, int slot, int code) {
+namespace {
+
+// Shows the flick's announcement and lands `d` on the hero, or back on the caster from behind
+// a reflection wall (leaving it at least 1 HP).
+TurnEnd flick(Game& g, int slot, const char* announcement, int64_t d) {
     GameState& s = g.state;
     EnemySlot& e = s.slot(slot);
-    if (code == 6) {
-        show_message(g, "でこぴん>Lv1でこぴん\r\rミスした");
-        return TurnEnd::pass;
-    }
-    const int64_t sv = e.spirit_value, lv = e.level, hero_hp = s.hero_hp;
-    int64_t d = g.random(2);
-    std::string announcement;
-    switch (code) {
-    case 1:
-        announcement = "でこぴん>でこぴんｸﾘﾃｨｶﾙ";
-        d += sv / 14 + lv + 6 + hero_hp / 8;
-        break;
-    case 23:
-        announcement = "でこぴん>Lv2でこぴん";
-        d += (sv / 15 + lv) / 2 + 1;
-        break;
-    case 31:
-        announcement = "でこぴん>\r奥義ソルディンでこぴん";
-        d += sv / 3 + lv + hero_hp / 4 + 1;
-        break;
-    default:
-        announcement = "でこぴん>Lv1でこぴん";
-        d += (sv / 15 + lv) / 4 + 1;
-        break;
-    }
     show_message(g, announcement);
     if (s.hero_status == status_reflection) {
         show_message(g, "でこぴんを反射した！");
@@ -54,6 +33,54 @@ TurnEnd enemy_attack_action(Game& g, int slot, int code) {
         damage_hero(g, sat32(d));
     }
     return TurnEnd::finish;
+}
+
+// The caster's spirit and level; the hero's HP as it was before the hit.
+struct Flicker {
+    int64_t sv, lv, hero_hp;
+    Flicker(const Game& g, int slot)
+        : sv(g.state.enemy_slots[slot].spirit_value), lv(g.state.enemy_slots[slot].level),
+          hero_hp(g.state.hero_hp) {}
+};
+
+TurnEnd lv1_flick(Game& g, int slot) {
+    Flicker c(g, slot);
+    int64_t d = g.random(2) + (c.sv / 15 + c.lv) / 4 + 1;
+    return flick(g, slot, "でこぴん>Lv1でこぴん", d);
+}
+
+TurnEnd critical_flick(Game& g, int slot) {
+    Flicker c(g, slot);
+    int64_t d = g.random(2) + c.sv / 14 + c.lv + 6 + c.hero_hp / 8;
+    return flick(g, slot, "でこぴん>でこぴんｸﾘﾃｨｶﾙ", d);
+}
+
+TurnEnd lv2_flick(Game& g, int slot) {
+    Flicker c(g, slot);
+    int64_t d = g.random(2) + (c.sv / 15 + c.lv) / 2 + 1;
+    return flick(g, slot, "でこぴん>Lv2でこぴん", d);
+}
+
+TurnEnd soldin_flick(Game& g, int slot) {
+    Flicker c(g, slot);
+    int64_t d = g.random(2) + c.sv / 3 + c.lv + c.hero_hp / 4 + 1;
+    return flick(g, slot, "でこぴん>\r奥義ソルディンでこぴん", d);
+}
+
+TurnEnd missed_flick(Game& g, int /*slot*/) {
+    show_message(g, "でこぴん>Lv1でこぴん\r\rミスした");
+    return TurnEnd::pass;
+}
+
+} // namespace
+
+std::span<const EnemyAction> attack_actions() {
+    static constexpr EnemyAction rows[] = {
+        {0, "lv1_flick", lv1_flick},        {1, "critical_flick", critical_flick},
+        {6, "missed_flick", missed_flick},  {23, "lv2_flick", lv2_flick},
+        {31, "soldin_flick", soldin_flick},
+    };
+    return rows;
 }
 
 } // namespace verusora

@@ -1,5 +1,5 @@
 // Direct damage to the hero: guns, the star sword, falling stars, slaps, the dragon, the
-// necromancy drain, the moonlight, the imp, the whispers and the friend's punch.
+// necromancy drain, the moonlight, the imp and the whispers.
 
 #include "battle/enemy_actions.h"
 
@@ -17,54 +17,138 @@ namespace {
 
 using std::to_string;
 
-const char* announcement_of(int code) {
-    switch (code) {
-    case 14:
-        return "機械>トロッコ銃";
-    case 35:
-        return "機械>ミサイル";
-    case 15:
-        return "スターソード>ブッカ・ブー刀";
-    case 16:
-        return "占星術>光り輝く星";
-    case 22:
-        return "ビンタ>真ビンタ";
-    case 29:
-        return "ビンタ>\r奥義ビンタ・キングダム";
-    case 17:
-        return "竜言語魔法>ダークドラゴン";
-    case 18:
-        return "禁呪>ネクロマンス";
-    case 19:
-        return "ｍ法>月光";
-    case 20:
-        return "妖精術>インプ";
-    case 37:
-        return "＞悪魔のささやき";
-    case 38:
-        return "＞天使のささやき";
-    default:
-        return "クロイツ＞「強さが弱さ」"; // 45
-    }
+// The guns: the caster's level, and half again for the missile.
+TurnEnd gun(Game& g, int slot, const char* announcement, int64_t extra) {
+    show_message(g, announcement);
+    const EnemySlot& e = g.state.slot(slot);
+    int32_t d = sat32(g.random(2) + int64_t{e.level} + extra);
+    hurt_hero(g, d);
+    show_message(g, to_string(d) + "のダメージを受けた");
+    return TurnEnd::finish;
 }
 
-int32_t cost_of(int code) {
-    switch (code) {
-    case 16:
-    case 18:
-    case 19:
-        return 3;
-    case 17:
-        return 2;
-    case 20:
-        return 5;
-    case 37:
-    case 38:
-    case 45:
-        return 4;
-    default:
-        return 0;
+TurnEnd trolley_gun(Game& g, int slot) {
+    return gun(g, slot, "機械>トロッコ銃", 0);
+}
+
+TurnEnd missile(Game& g, int slot) {
+    return gun(g, slot, "機械>ミサイル", g.state.slot(slot).level / 2);
+}
+
+TurnEnd bukka_boo_sword(Game& g, int slot) {
+    GameState& s = g.state;
+    const EnemySlot& e = s.slot(slot);
+    show_message(g, "スターソード>ブッカ・ブー刀");
+    int32_t d = sat32(g.random(2) + int64_t{e.spirit_value} / 25 + e.level);
+    sub(s.spirit_value, d);
+    hurt_flash(g);
+    status_refresh(g);
+    show_message(g, "精霊が" + to_string(d) + "削られた");
+    return TurnEnd::finish;
+}
+
+TurnEnd shining_stars(Game& g, int slot) {
+    MessagePace paced(g, 200);
+    if (!cast(g, slot, "占星術>光り輝く星", 3)) return TurnEnd::pass;
+    const int64_t sv = g.state.slot(slot).spirit_value, lv = g.state.slot(slot).level;
+    int stars = g.random(4) + 1;
+    for (int i = 0; i < stars; ++i) {
+        int32_t d = sat32((g.random(sat32(sv / 3)) + sv / 25 + lv) / 4);
+        hurt_hero(g, d);
+        show_message(g, "星が降る\r" + to_string(d) + "ダメージ受けた");
     }
+    return TurnEnd::finish;
+}
+
+TurnEnd true_binta(Game& g, int slot) {
+    MessagePace paced(g, 150);
+    show_message(g, "ビンタ>真ビンタ");
+    const int64_t sv = g.state.slot(slot).spirit_value, lv = g.state.slot(slot).level;
+    int slaps = g.random(7) + 1;
+    for (int i = 0; i < slaps; ++i) {
+        int32_t d = sat32((g.random(5) + sv / 25 + lv) / 4);
+        hurt_hero(g, d);
+        show_message(g, to_string(d) + "ダメージ受けた");
+    }
+    return TurnEnd::finish;
+}
+
+TurnEnd binta_kingdom(Game& g, int slot) {
+    MessagePace paced(g, 50);
+    show_message(g, "ビンタ>\r奥義ビンタ・キングダム");
+    const int64_t sv = g.state.slot(slot).spirit_value;
+    int rounds = g.random(7) + 1;
+    for (int i = 0; i < rounds; ++i) {
+        int32_t x = sat32(g.random(5) + sv / 10);
+        hurt_hero(g, sat32(4 * int64_t{x}));
+        std::string line = to_string(x) + "ダメージ受けた";
+        show_message(g, repeated_lines(line, 4));
+    }
+    return TurnEnd::finish;
+}
+
+// The damage the caster has taken, turned on the hero; never a killing blow.
+TurnEnd dark_dragon(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "竜言語魔法>ダークドラゴン", 2)) return TurnEnd::pass;
+    const EnemySlot& e = s.slot(slot);
+    int32_t d = sum32(e.max_hp, -int64_t{e.hp});
+    if (int64_t{s.hero_hp} - d <= 0) d = s.hero_hp - 1;
+    hurt_hero(g, d);
+    show_message(g, e.name + "のダメージ分" + to_string(d) + "ダメージ受けた");
+    status_refresh(g);
+    return TurnEnd::finish;
+}
+
+TurnEnd necromance(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "禁呪>ネクロマンス", 3)) return TurnEnd::pass;
+    EnemySlot& e = s.slot(slot);
+    int32_t d = sat32((int64_t{e.spirit_value} / 10 + e.level + 6) / 3);
+    sub(s.hero_hp, d);
+    s.target_slot = s.acting_enemy;
+    recovery_sweep(g);
+    add(e.hp, d);
+    hurt_flash(g);
+    status_refresh(g);
+    show_message(g, to_string(d) + "のダメージを吸い取られた");
+    return TurnEnd::finish;
+}
+
+// A shown chance of 100 div (k + 1) to halve the hero's HP.
+TurnEnd moonlight(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "ｍ法>月光", 3)) return TurnEnd::pass;
+    int k = g.random(10);
+    show_message(g, "成功確率" + to_string(100 / (k + 1)) + "％\r↓\r↓\r↓");
+    if (g.random(k + 1) != 0) {
+        show_message(g, "↓\r↓\r失敗した");
+        return TurnEnd::pass;
+    }
+    s.hero_hp /= 2;
+    hurt_flash(g);
+    status_refresh(g);
+    show_message(g, "↓\r↓\r" + s.hero_name + "のHpが1/2にされた！");
+    return TurnEnd::finish;
+}
+
+// The caster's spirit bursts on the hero and three quarters of it are spent.
+TurnEnd imp(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "妖精術>インプ", 5)) return TurnEnd::pass;
+    EnemySlot& e = s.slot(slot);
+    const int64_t sv = e.spirit_value;
+    show_message(g, "精霊【" + e.spirit_name + "】達の妖精力が爆発する");
+    damage_hero(g, sat32(g.random(2) + sv + 6));
+    e.spirit_value = sat32(sv / 4);
+    status_refresh(g);
+    show_message(g, e.name + "の精霊が" + to_string(sat32(sv / 4 * 3)) + "減少した");
+    if (g.random(3) == 0) {
+        s.hero_status = status_healing;
+        status_refresh(g);
+        show_message(g, s.hero_name + "は癒し状態になった");
+    }
+    return TurnEnd::finish;
 }
 
 // The whispers: a number the hero holds, times ten, as damage.
@@ -76,120 +160,46 @@ void whisper(Game& g, const std::string& what, int32_t value, int pause_ms) {
     show_message(g, "↓\r↓\r↓\r" + to_string(d) + "ダメージ受けた");
 }
 
+TurnEnd devil_whisper(Game& g, int slot) {
+    if (!cast(g, slot, "＞悪魔のささやき", 4)) return TurnEnd::pass;
+    whisper(g, "魔", shown_attribute(g.state.attr_demon), 100);
+    return TurnEnd::finish;
+}
+
+TurnEnd angel_whisper(Game& g, int slot) {
+    if (!cast(g, slot, "＞天使のささやき", 4)) return TurnEnd::pass;
+    whisper(g, "天使", shown_attribute(g.state.attr_angel), 100);
+    return TurnEnd::finish;
+}
+
+// The speech waits before its casting flash.
+TurnEnd strength_is_weakness(Game& g, int slot) {
+    show_message(g, "クロイツ＞「強さが弱さ」");
+    g.platform.sleep(200);
+    if (!pay_enemy_mp(g, slot, 4)) return TurnEnd::pass;
+    whisper(g, "コンボ", g.state.combo, 150);
+    return TurnEnd::finish;
+}
+
 } // namespace
 
-TurnEnd enemy_damage_action(Game& g, int slot, int code) {
-    GameState& s = g.state;
-    EnemySlot& e = s.slot(slot);
-    const int64_t sv = e.spirit_value, lv = e.level;
-    int32_t pace = code == 16 ? 200 : code == 22 ? 150 : code == 29 ? 50 : s.message_delay_ms;
-    MessagePace paced(g, pace);
-
-    show_message(g, announcement_of(code));
-    if (code == 45) g.platform.sleep(200);
-    if (int32_t cost = cost_of(code); cost > 0 && !pay_enemy_mp(g, slot, cost))
-        return TurnEnd::pass;
-
-    switch (code) {
-    case 14:
-    case 35: {
-        int32_t d = sat32(g.random(2) + lv + (code == 35 ? lv / 2 : 0));
-        hurt_hero(g, d);
-        show_message(g, to_string(d) + "のダメージを受けた");
-        break;
-    }
-    case 15: {
-        int32_t d = sat32(g.random(2) + sv / 25 + lv);
-        sub(s.spirit_value, d);
-        hurt_flash(g);
-        status_refresh(g);
-        show_message(g, "精霊が" + to_string(d) + "削られた");
-        break;
-    }
-    case 16: {
-        int stars = g.random(4) + 1;
-        for (int i = 0; i < stars; ++i) {
-            int32_t d = sat32((g.random(sat32(sv / 3)) + sv / 25 + lv) / 4);
-            hurt_hero(g, d);
-            show_message(g, "星が降る\r" + to_string(d) + "ダメージ受けた");
-        }
-        break;
-    }
-    case 22: {
-        int slaps = g.random(7) + 1;
-        for (int i = 0; i < slaps; ++i) {
-            int32_t d = sat32((g.random(5) + sv / 25 + lv) / 4);
-            hurt_hero(g, d);
-            show_message(g, to_string(d) + "ダメージ受けた");
-        }
-        break;
-    }
-    case 29: {
-        int rounds = g.random(7) + 1;
-        for (int i = 0; i < rounds; ++i) {
-            int32_t x = sat32(g.random(5) + sv / 10);
-            hurt_hero(g, sat32(4 * int64_t{x}));
-            std::string line = to_string(x) + "ダメージ受けた";
-            show_message(g, line + "\r" + line + "\r" + line + "\r" + line);
-        }
-        break;
-    }
-    case 17: {
-        int32_t d = sum32(e.max_hp, -int64_t{e.hp});
-        if (int64_t{s.hero_hp} - d <= 0) d = s.hero_hp - 1;
-        hurt_hero(g, d);
-        show_message(g, e.name + "のダメージ分" + to_string(d) + "ダメージ受けた");
-        status_refresh(g);
-        break;
-    }
-    case 18: {
-        int32_t d = sat32((sv / 10 + lv + 6) / 3);
-        sub(s.hero_hp, d);
-        s.target_slot = s.acting_enemy;
-        recovery_sweep(g);
-        add(e.hp, d);
-        hurt_flash(g);
-        status_refresh(g);
-        show_message(g, to_string(d) + "のダメージを吸い取られた");
-        break;
-    }
-    case 19: {
-        int k = g.random(10);
-        show_message(g, "成功確率" + to_string(100 / (k + 1)) + "％\r↓\r↓\r↓");
-        if (g.random(k + 1) != 0) {
-            show_message(g, "↓\r↓\r失敗した");
-            return TurnEnd::pass;
-        }
-        s.hero_hp /= 2;
-        hurt_flash(g);
-        status_refresh(g);
-        show_message(g, "↓\r↓\r" + s.hero_name + "のHpが1/2にされた！");
-        break;
-    }
-    case 20: {
-        show_message(g, "精霊【" + e.spirit_name + "】達の妖精力が爆発する");
-        damage_hero(g, sat32(g.random(2) + sv + 6));
-        e.spirit_value = sat32(sv / 4);
-        status_refresh(g);
-        show_message(g, e.name + "の精霊が" + to_string(sat32(sv / 4 * 3)) + "減少した");
-        if (g.random(3) == 0) {
-            s.hero_status = status_healing;
-            status_refresh(g);
-            show_message(g, s.hero_name + "は癒し状態になった");
-        }
-        break;
-    }
-    case 37:
-        whisper(g, "魔", shown_attribute(s.attr_demon), 100);
-        break;
-    case 38:
-        whisper(g, "天使", shown_attribute(s.attr_angel), 100);
-        break;
-    default: // 45
-        whisper(g, "コンボ", s.combo, 150);
-        break;
-    }
-    return TurnEnd::finish;
+std::span<const EnemyAction> damage_actions() {
+    static constexpr EnemyAction rows[] = {
+        {14, "trolley_gun", trolley_gun},
+        {15, "bukka_boo_sword", bukka_boo_sword},
+        {16, "shining_stars", shining_stars},
+        {17, "dark_dragon", dark_dragon},
+        {18, "necromance", necromance},
+        {19, "moonlight", moonlight},
+        {20, "imp", imp},
+        {22, "true_binta", true_binta},
+        {29, "binta_kingdom", binta_kingdom},
+        {35, "missile", missile},
+        {37, "devil_whisper", devil_whisper},
+        {38, "angel_whisper", angel_whisper},
+        {45, "strength_is_weakness", strength_is_weakness},
+    };
+    return rows;
 }
 
 } // namespace verusora

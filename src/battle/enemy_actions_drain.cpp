@@ -17,20 +17,9 @@ namespace {
 
 using std::to_string;
 
-struct Drain {
-    int code;
-    const char* announcement;
-    int32_t cost;
-};
-
-constexpr Drain drains[] = {
-    {25, "禁呪＞ブラッディー", 1},     {34, "禁呪＞ｳﾞｧﾝﾊﾟｲｱｽﾋﾟﾘﾁｭｱ", 1},
-    {41, "おたく＞「知識の吸収」", 8}, {36, "＞ダンス", 6},
-    {39, "音楽＞行進曲", 1},           {40, "ペイント＞「幻影を真実に」", 4},
-};
-
-void enemy_dance(Game& g) {
+TurnEnd enemy_dance(Game& g, int slot) {
     GameState& s = g.state;
+    if (!cast(g, slot, "＞ダンス", 6)) return TurnEnd::pass;
     switch (g.random(5)) {
     case 0:
         show_message(g, "<花>を1下げられた！");
@@ -52,6 +41,7 @@ void enemy_dance(Game& g) {
         show_message(g, "・・・・つまづいた！失敗したようだ");
         break;
     }
+    return TurnEnd::finish;
 }
 
 } // namespace
@@ -63,67 +53,83 @@ int32_t bloody_drain_amount(int32_t wanted, int32_t hero_mp) {
     return std::max(0, wanted);
 }
 
-TurnEnd enemy_drain_action(Game& g, int slot, int code) {
-    GameState& s = g.state;
-    EnemySlot& e = s.slot(slot);
-    const Drain* drain = &drains[0];
-    for (const Drain& d : drains)
-        if (d.code == code) drain = &d;
-    show_message(g, drain->announcement);
-    if (!pay_enemy_mp(g, slot, drain->cost)) return TurnEnd::pass;
+namespace {
 
-    switch (code) {
-    case 25: {
-        hurt_flash(g);
-        int32_t m = bloody_drain_amount(sat32(g.random(6) + int64_t{s.hero_max_mp} / 6), s.hero_mp);
-        s.hero_mp -= m;
-        status_refresh(g);
-        show_message(g, "Mpが" + to_string(m) + "吸い取られた");
-        add(e.mp, m);
-        status_refresh(g);
-        s.target_slot = s.acting_enemy;
-        recovery_sweep(g);
-        break;
-    }
-    case 34: {
-        int32_t q = s.spirit_value / 3;
-        s.spirit_value -= q;
-        add(e.spirit_value, q);
-        hurt_flash(g);
-        status_refresh(g);
-        show_message(g, "精霊が" + to_string(q) + "奪われた！");
-        break;
-    }
-    case 41: {
-        int32_t q = g.random(2) + 1;
-        sub(s.hero_max_mp, q);
-        add(e.max_mp, q);
-        show_message(g, "最大Mpを" + to_string(q) + "吸収されてしまった！！");
-        g.platform.sleep(300);
-        status_refresh(g);
-        break;
-    }
-    case 36:
-        enemy_dance(g);
-        break;
-    case 39: {
-        int32_t q = g.random(e.level) + 2;
-        for (int k = 1; k <= 4; ++k) add(s.slot(k).spirit_value, q);
-        status_refresh(g);
-        show_message(g, "敵全員の精霊が" + to_string(q) + "ずつ高まった！");
-        break;
-    }
-    default: { // 40
-        s.target_slot = random_living_enemy(g);
-        EnemySlot& t = s.slot(s.target_slot);
-        int j = g.random(40);
-        t.job = j;
-        show_message(g, t.name + "のクラスを【" + g.tables.enemy_job_names[j] + "】に書き換えた！");
-        g.platform.sleep(300);
-        break;
-    }
-    }
+TurnEnd bloody(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "禁呪＞ブラッディー", 1)) return TurnEnd::pass;
+    hurt_flash(g);
+    int32_t m = bloody_drain_amount(sat32(g.random(6) + int64_t{s.hero_max_mp} / 6), s.hero_mp);
+    s.hero_mp -= m;
+    status_refresh(g);
+    show_message(g, "Mpが" + to_string(m) + "吸い取られた");
+    add(s.slot(slot).mp, m);
+    status_refresh(g);
+    s.target_slot = s.acting_enemy;
+    recovery_sweep(g);
     return TurnEnd::finish;
+}
+
+TurnEnd vampire_spiritual(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "禁呪＞ｳﾞｧﾝﾊﾟｲｱｽﾋﾟﾘﾁｭｱ", 1)) return TurnEnd::pass;
+    int32_t q = s.spirit_value / 3;
+    s.spirit_value -= q;
+    add(s.slot(slot).spirit_value, q);
+    hurt_flash(g);
+    status_refresh(g);
+    show_message(g, "精霊が" + to_string(q) + "奪われた！");
+    return TurnEnd::finish;
+}
+
+TurnEnd knowledge_absorbed(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "おたく＞「知識の吸収」", 8)) return TurnEnd::pass;
+    int32_t q = g.random(2) + 1;
+    sub(s.hero_max_mp, q);
+    add(s.slot(slot).max_mp, q);
+    show_message(g, "最大Mpを" + to_string(q) + "吸収されてしまった！！");
+    g.platform.sleep(300);
+    status_refresh(g);
+    return TurnEnd::finish;
+}
+
+// Every slot's spirit rises, occupied or not.
+TurnEnd march(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "音楽＞行進曲", 1)) return TurnEnd::pass;
+    int32_t q = g.random(s.slot(slot).level) + 2;
+    for (int k = 1; k <= 4; ++k) add(s.slot(k).spirit_value, q);
+    status_refresh(g);
+    show_message(g, "敵全員の精霊が" + to_string(q) + "ずつ高まった！");
+    return TurnEnd::finish;
+}
+
+// A living enemy draws from another job's row from its next turn on.
+TurnEnd illusion_made_true(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "ペイント＞「幻影を真実に」", 4)) return TurnEnd::pass;
+    s.target_slot = random_living_enemy(g);
+    EnemySlot& t = s.slot(s.target_slot);
+    int j = g.random(40);
+    t.job = j;
+    show_message(g, t.name + "のクラスを【" + g.tables.enemy_job_names[j] + "】に書き換えた！");
+    g.platform.sleep(300);
+    return TurnEnd::finish;
+}
+
+} // namespace
+
+std::span<const EnemyAction> drain_actions() {
+    static constexpr EnemyAction rows[] = {
+        {25, "bloody", bloody},
+        {34, "vampire_spiritual", vampire_spiritual},
+        {36, "dance", enemy_dance},
+        {39, "march", march},
+        {40, "illusion_made_true", illusion_made_true},
+        {41, "knowledge_absorbed", knowledge_absorbed},
+    };
+    return rows;
 }
 
 } // namespace verusora

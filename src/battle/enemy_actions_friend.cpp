@@ -84,9 +84,8 @@ void gift(Game& g, EnemySlot& e) {
     }
 }
 
-} // namespace
-
-TurnEnd enemy_friend_action(Game& g, int slot) {
+// A gift to a hero of class 5 or 6 (夢の住人, グーグー), a punch to any other.
+TurnEnd guuguu(Game& g, int slot) {
     GameState& s = g.state;
     EnemySlot& e = s.slot(slot);
     if (s.current_class == 5 || s.current_class == 6) {
@@ -96,6 +95,13 @@ TurnEnd enemy_friend_action(Game& g, int slot) {
         damage_hero(g, sat32(g.random(2) + int64_t{e.spirit_value} / 15 + e.level));
     }
     return TurnEnd::finish;
+}
+
+} // namespace
+
+std::span<const EnemyAction> friend_actions() {
+    static constexpr EnemyAction rows[] = {{28, "guuguu", guuguu}};
+    return rows;
 }
 
 } // namespace verusora

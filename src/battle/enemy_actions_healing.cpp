@@ -62,98 +62,107 @@ void summon_holy_warrior(Game& g, int target) {
     summon_into(g, target, w);
 }
 
+// The caster's spirit and level, which most heals grow with.
+int32_t heal_amount(Game& g, int slot, int32_t spirit_divisor) {
+    const EnemySlot& e = g.state.slot(slot);
+    return sat32(g.random(2) + int64_t{e.spirit_value} / spirit_divisor + e.level);
+}
+
+// One living enemy, drawn at random, is healed by `h` (and cured when `cure`).
+void heal_one(Game& g, int32_t h, bool cure) {
+    GameState& s = g.state;
+    s.target_slot = random_living_enemy(g);
+    recovery_sweep(g);
+    heal_slot(g, s.target_slot, h, cure);
+}
+
+TurnEnd angel_drop(Game& g, int slot) {
+    if (!cast(g, slot, "魔術>天使の雫", 2)) return TurnEnd::pass;
+    heal_one(g, heal_amount(g, slot, 15), false);
+    return TurnEnd::finish;
+}
+
+TurnEnd angel_water(Game& g, int slot) {
+    if (!cast(g, slot, "魔術>天使の水", 2)) return TurnEnd::pass;
+    heal_one(g, heal_amount(g, slot, 10), true);
+    return TurnEnd::finish;
+}
+
+TurnEnd divine_water(Game& g, int slot) {
+    if (!cast(g, slot, "魔術>神の御水", 3)) return TurnEnd::pass;
+    heal_one(g, g.state.slot(slot).max_hp, true);
+    return TurnEnd::finish;
+}
+
+TurnEnd goddesses_water(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "魔術>女神達の水", 4)) return TurnEnd::pass;
+    int32_t h = heal_amount(g, slot, 15);
+    s.target_slot = 0;
+    recovery_sweep(g);
+    for (int k = 1; k <= 4; ++k)
+        if (s.slot(k).hp >= 1) heal_slot(g, k, h, true);
+    return TurnEnd::finish;
+}
+
+// A living enemy's maximum HP grows by a quarter of the caster's.
+TurnEnd great_flow(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "魔術>大いなる流れ", 10)) return TurnEnd::pass;
+    int32_t q = s.slot(slot).max_hp / 4;
+    s.target_slot = random_living_enemy(g);
+    recovery_sweep(g);
+    EnemySlot& t = s.slot(s.target_slot);
+    add(t.max_hp, q);
+    show_message(g, t.name + "の最大Hpが" + to_string(q) + "増幅した");
+    return TurnEnd::finish;
+}
+
+// Any slot: a living enemy is healed, a fallen one revived, an empty one given a ghost.
+TurnEnd fallen_angel_water(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "魔術>堕天使の水", 2)) return TurnEnd::pass;
+    int32_t h = heal_amount(g, slot, 5);
+    s.target_slot = g.random(4) + 1;
+    recovery_sweep(g);
+    EnemySlot& t = s.slot(s.target_slot);
+    if (t.hp >= 1) heal_slot(g, s.target_slot, h, true);
+    if (t.hp <= 0 && !t.name.empty()) {
+        add(t.hp, t.max_hp / 8 + 1);
+        t.status = status_none;
+        show_message(g, t.name + "が生き返った");
+        rise_animation(g, s.target_slot);
+    }
+    if (t.hp <= 0 && t.name.empty()) summon_ghost(g, s.target_slot);
+    return TurnEnd::finish;
+}
+
+// Any slot: a living enemy is healed; a fallen or empty one is given a holy warrior.
+TurnEnd holy_magic(Game& g, int slot) {
+    GameState& s = g.state;
+    if (!cast(g, slot, "＞聖魔法", 2)) return TurnEnd::pass;
+    int32_t h = heal_amount(g, slot, 5);
+    s.target_slot = g.random(4) + 1;
+    recovery_sweep(g);
+    EnemySlot& t = s.slot(s.target_slot);
+    if (t.hp >= 1) heal_slot(g, s.target_slot, h, true);
+    if (t.hp <= 0) summon_holy_warrior(g, s.target_slot);
+    return TurnEnd::finish;
+}
+
 } // namespace
 
-TurnEnd enemy_healing_action(Game& g, int slot, int code) {
-    GameState& s = g.state;
-    EnemySlot& e = s.slot(slot);
-    const int64_t sv = e.spirit_value, lv = e.level;
-    struct Spell {
-        const char* announcement;
-        int32_t cost;
+std::span<const EnemyAction> healing_actions() {
+    static constexpr EnemyAction rows[] = {
+        {2, "angel_drop", angel_drop},
+        {3, "angel_water", angel_water},
+        {4, "fallen_angel_water", fallen_angel_water},
+        {5, "divine_water", divine_water},
+        {24, "goddesses_water", goddesses_water},
+        {33, "great_flow", great_flow},
+        {46, "holy_magic", holy_magic},
     };
-    Spell spell{};
-    switch (code) {
-    case 2:
-        spell = {"魔術>天使の雫", 2};
-        break;
-    case 3:
-        spell = {"魔術>天使の水", 2};
-        break;
-    case 4:
-        spell = {"魔術>堕天使の水", 2};
-        break;
-    case 5:
-        spell = {"魔術>神の御水", 3};
-        break;
-    case 24:
-        spell = {"魔術>女神達の水", 4};
-        break;
-    case 33:
-        spell = {"魔術>大いなる流れ", 10};
-        break;
-    default:
-        spell = {"＞聖魔法", 2};
-        break;
-    }
-    show_message(g, spell.announcement);
-    if (!pay_enemy_mp(g, slot, spell.cost)) return TurnEnd::pass;
-
-    switch (code) {
-    case 2:
-    case 3:
-    case 5: {
-        int32_t h = code == 5   ? e.max_hp
-                    : code == 2 ? sat32(g.random(2) + sv / 15 + lv)
-                                : sat32(g.random(2) + sv / 10 + lv);
-        s.target_slot = random_living_enemy(g);
-        recovery_sweep(g);
-        heal_slot(g, s.target_slot, h, code != 2);
-        break;
-    }
-    case 24: {
-        int32_t h = sat32(g.random(2) + sv / 15 + lv);
-        s.target_slot = 0;
-        recovery_sweep(g);
-        for (int k = 1; k <= 4; ++k)
-            if (s.slot(k).hp >= 1) heal_slot(g, k, h, true);
-        break;
-    }
-    case 33: {
-        int32_t q = e.max_hp / 4;
-        s.target_slot = random_living_enemy(g);
-        recovery_sweep(g);
-        EnemySlot& t = s.slot(s.target_slot);
-        add(t.max_hp, q);
-        show_message(g, t.name + "の最大Hpが" + to_string(q) + "増幅した");
-        break;
-    }
-    case 4: {
-        int32_t h = sat32(g.random(2) + sv / 5 + lv);
-        s.target_slot = g.random(4) + 1;
-        recovery_sweep(g);
-        EnemySlot& t = s.slot(s.target_slot);
-        if (t.hp >= 1) heal_slot(g, s.target_slot, h, true);
-        if (t.hp <= 0 && !t.name.empty()) {
-            add(t.hp, t.max_hp / 8 + 1);
-            t.status = status_none;
-            show_message(g, t.name + "が生き返った");
-            rise_animation(g, s.target_slot);
-        }
-        if (t.hp <= 0 && t.name.empty()) summon_ghost(g, s.target_slot);
-        break;
-    }
-    default: { // 46
-        int32_t h = sat32(g.random(2) + sv / 5 + lv);
-        s.target_slot = g.random(4) + 1;
-        recovery_sweep(g);
-        EnemySlot& t = s.slot(s.target_slot);
-        if (t.hp >= 1) heal_slot(g, s.target_slot, h, true);
-        if (t.hp <= 0) summon_holy_warrior(g, s.target_slot);
-        break;
-    }
-    }
-    return TurnEnd::finish;
+    return rows;
 }
 
 } // namespace verusora

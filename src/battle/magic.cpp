@@ -3,9 +3,11 @@
 #include "battle/affinity.h"
 #include "battle/battle_effects.h"
 #include "battle/damage.h"
+#include "battle/technique_runs.h"
 #include "battle/turns.h"
 #include "progress/status_refresh.h"
 #include "shell/message.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 
@@ -152,35 +154,19 @@ int32_t shown_success_rate(int level) {
     return level >= 1 && level <= 10 ? rates[level - 1] : 0;
 }
 
-bool magic_technique(Game& g, int t) {
-    switch (t) {
-    case technique::majutsu:
-        majutsu(g);
-        break;
-    case technique::astrology:
-        astrology(g);
-        break;
-    case technique::dragon_words:
-        dragon_words(g);
-        break;
-    case technique::cat_summon:
-        return cat_summon(g);
-    case technique::m_method:
-        m_method(g);
-        break;
-    case technique::fairy_art:
-        fairy_art(g);
-        break;
-    case technique::dance:
-        dance(g);
-        break;
-    case technique::vampire_bloody:
-        vampire_bloody(g);
-        break;
-    default:
-        break;
-    }
-    return true;
+std::span<const TechniqueRun> magic_runs() {
+    // The spells read their own levels; the cat alone may hand the turn on itself.
+    static constexpr TechniqueRun runs[] = {
+        {technique::majutsu, settles<majutsu>},
+        {technique::astrology, settles<astrology>},
+        {technique::dragon_words, settles<dragon_words>},
+        {technique::cat_summon, [](Game& g, int /*level*/) { return cat_summon(g); }},
+        {technique::m_method, settles<m_method>},
+        {technique::fairy_art, settles<fairy_art>},
+        {technique::dance, settles<dance>},
+        {technique::vampire_bloody, settles<vampire_bloody>},
+    };
+    return runs;
 }
 
 } // namespace verusora

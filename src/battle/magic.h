@@ -1,6 +1,7 @@
 #pragma once
 // The magic family: まじゅつ, 占星術, りゅうげんごまほう, 猫しょうかん, Ｍ法, ようせい術, ダンス
-// and ｳﾞｧﾝﾊﾟｲｱ･ﾌﾞﾗｯﾃﾞｨｰ. magic_technique (declared with the turn cycle) runs one of them.
+// and ｳﾞｧﾝﾊﾟｲｱ･ﾌﾞﾗｯﾃﾞｨｰ. magic_runs()
+// (battle/technique_runs.h) names what runs each.
 
 #include "shell/game.h"
 

@@ -9,6 +9,7 @@
 #include "battle/turns.h"
 #include "progress/status_refresh.h"
 #include "shell/message.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

@@ -1,33 +1,21 @@
 #include "battle/tokushu.h"
 
-#include "battle/turns.h"
+#include "battle/technique_runs.h"
 #include "state/ids.h"
 
 namespace verusora {
 
-bool special_technique(Game& g, int t) {
-    switch (t) {
-    case technique::steal:
-        steal(g);
-        break;
-    case technique::cry:
-        return cry(g);
-    case technique::card:
-        make_card(g);
-        break;
-    case technique::eat:
-        eat(g);
-        break;
-    case technique::stargazing:
-        look_at_stars(g);
-        break;
-    case technique::kreuz_cross:
-        kreuz_cross(g);
-        break;
-    default:
-        break;
-    }
-    return true;
+std::span<const TechniqueRun> special_runs() {
+    // Crying in a boss battle hands the turn on itself.
+    static constexpr TechniqueRun runs[] = {
+        {technique::steal, settles<steal>},
+        {technique::cry, [](Game& g, int /*level*/) { return cry(g); }},
+        {technique::card, settles<make_card>},
+        {technique::eat, settles<eat>},
+        {technique::stargazing, settles<look_at_stars>},
+        {technique::kreuz_cross, settles<kreuz_cross>},
+    };
+    return runs;
 }
 
 } // namespace verusora

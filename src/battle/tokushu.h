@@ -1,6 +1,6 @@
 #pragma once
 // The special family: 盗む, 泣く, カード化, 食べる, 星を見上げる and クロイツクロス.
-// special_technique (declared with the turn cycle) runs one of them.
+// special_runs() (battle/technique_runs.h) names what runs each.
 
 #include "shell/game.h"
 

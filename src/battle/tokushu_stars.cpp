@@ -6,6 +6,7 @@
 #include "battle/damage.h"
 #include "progress/status_refresh.h"
 #include "shell/message.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 

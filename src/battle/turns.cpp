@@ -3,7 +3,10 @@
 #include "battle/attack.h"
 #include "battle/battle_end.h"
 #include "battle/damage.h"
+#include "battle/spirit_effects.h"
+#include "battle/technique_runs.h"
 #include "progress/status_refresh.h"
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/sound.h"
 #include "shell/status_panels.h"
@@ -16,22 +19,10 @@
 namespace verusora {
 namespace {
 
-bool is_magic(int t) {
-    return (t >= 8 && t <= 14) || t == 33;
-}
-bool is_special(int t) {
-    return t >= 20 && t <= 25;
-}
-
-std::string announce_verb(int t) {
-    if (is_magic(t)) return "を唱えた";
-    if (is_special(t) || t == 34 || t == 35) return "を使った";
-    return "で攻撃した";
-}
-
-void show_learned(Game& g, std::initializer_list<int> techniques) {
-    for (int t : techniques)
-        if (g.state.technique_level(t) != 0) technique_button(g, t)->show();
+// A menu shows the learned techniques of its family.
+void show_learned(Game& g, TechniqueFamily family) {
+    for (const Technique& t : techniques())
+        if (t.family == family && g.state.technique_level(t.id) != 0) (g.form.*t.button).show();
 }
 
 void open_menu(Game& g, Control& menu) {
@@ -44,68 +35,31 @@ void open_menu(Game& g, Control& menu) {
 
 } // namespace
 
-int32_t technique_mp_cost(const Game& g, int t) {
-    int record = 10 * (t - 1);
-    if (t < 1 || record >= static_cast<int>(g.tables.technique_level_table.size())) return 0;
-    return g.tables.technique_level_table[record].mp_cost;
-}
-
-std::string technique_name_at(const Game& g, int t, int level) {
-    return technique_level_name(g, t, level);
-}
-
-bool technique_has_target(int t) {
-    for (int u : {technique::star_sword, technique::majutsu, technique::astrology,
-                  technique::m_method, technique::fairy_art, technique::dance, technique::cry,
-                  technique::stargazing, technique::sylvia_sword})
-        if (t == u) return false;
-    return true;
-}
-
-Control* technique_button(Game& g, int t) {
-    // The command button of technique t is w + t.
-    struct Button {
-        int technique;
-        Control MainForm::*button;
-    };
-    static constexpr Button buttons[] = {
-        {1, &MainForm::w1},   {2, &MainForm::w2},   {3, &MainForm::w3},   {4, &MainForm::w4},
-        {5, &MainForm::w5},   {6, &MainForm::w6},   {7, &MainForm::w7},   {8, &MainForm::w8},
-        {9, &MainForm::w9},   {10, &MainForm::w10}, {11, &MainForm::w11}, {12, &MainForm::w12},
-        {13, &MainForm::w13}, {14, &MainForm::w14}, {20, &MainForm::w20}, {21, &MainForm::w21},
-        {22, &MainForm::w22}, {23, &MainForm::w23}, {24, &MainForm::w24}, {25, &MainForm::w25},
-        {30, &MainForm::w30}, {31, &MainForm::w31}, {32, &MainForm::w32}, {33, &MainForm::w33},
-        {34, &MainForm::w34}, {35, &MainForm::w35},
-    };
-    for (const Button& b : buttons)
-        if (b.technique == t) return &(g.form.*b.button);
-    return nullptr;
-}
-
 void attack_menu_click(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
     open_menu(g, f.w_box);
-    show_learned(g, {1, 2, 3, 4, 5, 6, 7, 30, 31, 32});
-    f.w31.set_enabled(s.current_class == 2);
-    if (f.w31.visible) f.w3.hide();
-    for (Control* c : {&f.w7, &f.w34, &f.w9}) c->set_enabled(s.current_class != 3);
-    if (s.special_gauge > 33) f.w35.show();
-    // The status label turns red while HP is low; then the secret でこぴん may appear.
-    if (f.state_l.font.color == 0xFF0000 && g.random(20) == 0) f.w35.show();
+    show_learned(g, TechniqueFamily::attack);
+    f.dark_yumiya_button.set_enabled(s.current_class == 2);
+    if (f.dark_yumiya_button.visible) f.yumiya_button.hide();
+    for (Control* c : {&f.binta_button, &f.binta_kingdom_button, &f.astrology_button})
+        c->set_enabled(s.current_class != 3);
+    if (s.special_gauge > 33) f.soldin_dekopin_button.show();
+    // While HP is low the secret でこぴん may appear.
+    if (hp_low(f) && g.random(20) == 0) f.soldin_dekopin_button.show();
     f.w_box.show();
 }
 
 void magic_menu_click(Game& g) {
     open_menu(g, g.form.m_box);
-    show_learned(g, {8, 9, 10, 11, 12, 13, 14, 33});
+    show_learned(g, TechniqueFamily::magic);
     g.form.m_box.show();
 }
 
 void special_menu_click(Game& g) {
     open_menu(g, g.form.t_box);
-    show_learned(g, {20, 21, 22, 23, 24, 25});
-    g.form.w25.set_enabled(g.state.current_class == 7);
+    show_learned(g, TechniqueFamily::special);
+    g.form.kreuz_cross_button.set_enabled(g.state.current_class == 7);
     g.form.t_box.show();
 }
 
@@ -114,7 +68,7 @@ void technique_click(Game& g) {
     GameState& s = g.state;
     play_sound(g, sound::click);
     int t = s.selected_technique;
-    if (!technique_button(g, t)) return; // no technique under the pointer
+    if (!find_technique(t)) return; // no technique under the pointer
     if (s.hero_mp < technique_mp_cost(g, t)) {
         show_message(g, "Mpが足りません");
         return;
@@ -174,15 +128,8 @@ void hero_action(Game& g) {
     status_refresh(g);
     spirit_use_effect(g);
     int level = s.technique_level(t);
-    show_message(g, "【" + technique_name_at(g, t, level) + "】" + announce_verb(t));
-    bool settle = true;
-    if (is_attack_technique(t))
-        attack_technique(g, t);
-    else if (is_magic(t))
-        settle = magic_technique(g, t);
-    else if (is_special(t))
-        settle = special_technique(g, t);
-    if (settle) victory_step(g);
+    show_message(g, "【" + technique_level_name(g, t, level) + "】" + announce_verb(t));
+    if (run_technique(g, t)) victory_step(g);
 }
 
 void next_turn(Game& g) {

@@ -4,8 +4,7 @@
 // -> open_hero_turn, which ends by showing battle_box for the next choice.
 
 #include "shell/game.h"
-
-#include <string>
+#include "shell/technique_table.h"
 
 namespace verusora {
 
@@ -22,29 +21,14 @@ void enemy_turn(Game& g, int slot);
 // (battle_box) or, when the hero loses the turn, next_turn.
 void open_hero_turn(Game& g);
 
-// Step 8 of hero_action for the magic and special families, defined with them. They return
-// false when the technique has already handed the turn on with next_turn itself (no enemy can
-// have fallen), so that the victory step is skipped.
-bool magic_technique(Game& g, int technique);
-bool special_technique(Game& g, int technique);
-
-// The MP cost of technique t: the integer of its level-1 record, whatever its level.
-int32_t technique_mp_cost(const Game& g, int technique);
-// The name of technique t at level `level` (1..10).
-std::string technique_name_at(const Game& g, int technique, int level);
-// False for the techniques that act without a target choice (6, 8, 9, 12, 13, 14, 21, 24, 32).
-bool technique_has_target(int technique);
-// The technique button w<t>, or null when t has none.
-Control* technique_button(Game& g, int technique);
-
 // Handlers of battle_box and the menus.
-void attack_menu_click(Game& g);  // w1_b こうげき
-void magic_menu_click(Game& g);   // w2_b まほう
-void special_menu_click(Game& g); // w3_b とくしゅ
+void attack_menu_click(Game& g);  // attack_menu_button こうげき
+void magic_menu_click(Game& g);   // magic_menu_button まほう
+void special_menu_click(Game& g); // special_menu_button とくしゅ
 void technique_click(Game& g);    // any w<t>: the MP check, then the target choice or the action
 void show_target_choice(Game& g);
 void target_mouse_move(Game& g, int slot); // e1..e4
 void target_click(Game& g, int slot);
-void cancel_target_click(Game& g); // Button8
+void cancel_target_click(Game& g); // cancel_target_button
 
 } // namespace verusora

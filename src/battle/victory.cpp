@@ -6,6 +6,7 @@
 #include "shell/drawing.h"
 #include "shell/message.h"
 #include "shell/score.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 
@@ -43,7 +44,7 @@ std::string family_name(const Game& g, int t) {
 
 void technique_touch(Game& g) {
     GameState& s = g.state;
-    int t = g.random(13) + 2;
+    int t = lucky_technique(g);
     uint8_t& level = s.technique_level(t);
     if (level == 0) {
         level = 1;

@@ -4,48 +4,30 @@
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/status_panels.h"
+#include "shell/technique_table.h"
 
 namespace verusora {
 namespace {
 
-struct Evolution {
-    int from, to;
-    const char* text;
-};
-
-constexpr Evolution evolutions[] = {
-    {2, 30, "【剣術】が\r↓\r【タマネギ剣】に進化した！"},
-    {3, 31, "【弓矢狼】が\r↓\r【暗黒弓矢狼】に進化した！"},
-    {6, 32, "【スターソード】が\r↓\r【シルヴィア剣】に進化した！"},
-    {8, 33, "【まじゅつ】が\r↓\r【ｳﾞｧﾝﾊﾟｲｱ･ﾌﾞﾗｯﾃﾞｨｰ】に進化した！"},
-};
-
-struct Emblem {
-    int technique, item;
-};
-
-constexpr Emblem emblems[] = {{31, 299}, {21, 298}, {33, 297}, {24, 296}, {14, 295}};
-
 void check_evolutions_and_emblems(Game& g) {
     GameState& s = g.state;
-    for (const Evolution& e : evolutions)
-        if (s.technique_level(e.from) == 10 && s.technique_level(e.to) == 0) {
-            s.technique_level(e.to) = 1;
+    for (const Technique& t : techniques())
+        if (t.evolves_to && s.technique_level(t.id) == 10 && s.technique_level(t.evolves_to) == 0) {
+            s.technique_level(t.evolves_to) = 1;
             show_message(g, "なんと・・・・");
-            show_message(g, e.text);
+            show_message(g, t.evolution);
             g.platform.sleep(500);
             add_score(g, 500, "");
         }
-    for (const Emblem& e : emblems)
-        if (s.technique_level(e.technique) == 10 && s.item_owned[e.item] != 1)
-            award_item(g, e.item, 900);
+    for (const Technique* t : emblem_techniques())
+        if (s.technique_level(t->id) == 10 && s.item_owned[t->emblem_item] != 1)
+            award_item(g, t->emblem_item, 900);
 }
 
+// Every technique of the menus at level 10; the secret ones do not count.
 bool all_mastered(GameState& s) {
-    for (int t = 1; t <= 33; ++t) {
-        bool counted = t <= 14 || (t >= 20 && t <= 25) || t >= 30;
-        if (counted && s.technique_level(t) != 10) return false;
-    }
+    for (const Technique& t : techniques())
+        if (t.family != TechniqueFamily::secret && s.technique_level(t.id) != 10) return false;
     return true;
 }
 
@@ -61,7 +43,7 @@ void award_item(Game& g, int item, int32_t points) {
 
 void refresh_technique_levels(Game& g) {
     GameState& s = g.state;
-    for (int t = 1; t <= 50; ++t) {
+    for (int t = 1; t <= last_levelled_technique; ++t) {
         if (s.technique_practice(t) < 10) continue;
         int old_level = s.technique_level(t);
         s.technique_level(t) = static_cast<uint8_t>(old_level + 1);

@@ -37,13 +37,10 @@ void normalise_state(GameState& s) {
     if (s.defence > s.max_defence) s.defence = s.max_defence;
     for (int32_t* v : {&s.spare_stat_1, &s.spare_stat_2, &s.luck})
         if (*v > 99) *v = 99;
-    int32_t* attrs[] = {&s.attr_sun,   &s.attr_water, &s.attr_demon,  &s.attr_angel,
-                        &s.attr_love,  &s.attr_hate,  &s.attr_flower, &s.attr_wind,
-                        &s.attr_dream, &s.attr_curse, &s.attr_past,   &s.attr_betrayal};
-    for (int32_t* a : attrs)
-        if (*a > attribute_cap) *a = attribute_cap;
-    for (int32_t* a : attrs)
-        if (*a < 0) *a = 0;
+    for (auto a : attribute_fields)
+        if (s.*a > attribute_cap) s.*a = attribute_cap;
+    for (auto a : attribute_fields)
+        if (s.*a < 0) s.*a = 0;
     if (s.hero_level > 999) s.hero_level = 999;
     if (s.stars > 9999) s.stars = 9999;
     if (s.money > 1999999999) s.money = 2000000000;
@@ -89,8 +86,8 @@ void status_refresh(Game& g) {
 }
 
 void bind_status_refresh(Game& g) {
-    g.form.Timer2.on_timer = [&g] { status_refresh(g); };
-    g.form.Timer2.idle = [&g] { return status_refresh_settled(g); };
+    g.form.refresh_timer.on_timer = [&g] { status_refresh(g); };
+    g.form.refresh_timer.idle = [&g] { return status_refresh_settled(g); };
 }
 
 namespace {

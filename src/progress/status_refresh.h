@@ -1,15 +1,15 @@
 #pragma once
 // The status refresh: every display brought in step with the state, the state normalised, and
 // the standing checks (unlocks, technique level-ups, prizes, titles). Runs every 10 ms from
-// Timer2 and whenever a rule wants the displays current. Each one-shot event is guarded by the
-// state it sets, so it fires once however often the refresh runs.
+// refresh_timer and whenever a rule wants the displays current. Each one-shot event is guarded by
+// the state it sets, so it fires once however often the refresh runs.
 
 #include "shell/game.h"
 
 namespace verusora {
 
 void status_refresh(Game& g);
-// Binds the refresh to its 10 ms timer, Timer2, which sleeps while the refresh is settled.
+// Binds the refresh to its 10 ms timer, refresh_timer, which sleeps while the refresh is settled.
 void bind_status_refresh(Game& g);
 // True when a refresh now would be skipped: nothing it reads has changed since it settled.
 bool status_refresh_settled(const Game& g);

@@ -106,7 +106,7 @@ bool ControlView::eventFilter(QObject*, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
         auto* me = static_cast<QMouseEvent*>(event);
-        // Painted controls click like the original's: press and release over the control.
+        // A painted control clicks when the left button is pressed and released over it.
         if (pressed_ && me->button() == Qt::LeftButton) {
             pressed_ = false;
             if (w_->rect().contains(w_->mapFromGlobal(me->globalPosition().toPoint())))

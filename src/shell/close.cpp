@@ -1,5 +1,6 @@
 #include "shell/close.h"
 
+#include "shell/form/modes.h"
 #include "state/file_error.h"
 #include "state/save_file.h"
 
@@ -15,7 +16,7 @@ void close_for_good(Game& g) {
 
 // The title screen and the opening have nothing to save.
 bool wants_save(const Game& g) {
-    return !g.form.start_box.visible && !g.form.open_box.visible;
+    return !on_title_or_opening(g.form);
 }
 
 bool close_window(Game& g) {

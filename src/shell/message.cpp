@@ -46,6 +46,15 @@ void show_message_slow(Game& g, const std::string& text) {
     type_out(g, text, 100, sum32(g.state.message_delay_ms, 200));
 }
 
+std::string repeated_lines(const std::string& line, int count) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) text += '\r';
+        text += line;
+    }
+    return text;
+}
+
 void text_speed_changed(Game& g) {
     g.state.message_delay_ms = g.form.e_sp_l.track_pos * 50 + 250;
 }

@@ -8,7 +8,7 @@
 namespace verusora {
 
 void add_score(Game& g, int32_t points, const std::string& label);
-// Timer7, every 10 ms: slides the flash's leading blanks out, then empties it.
+// score_flash_timer, every 10 ms: slides the flash's leading blanks out, then empties it.
 void score_flash_step(Game& g);
 // True when a step now would change nothing: no flash is running and its label is clear.
 bool score_flash_idle(const Game& g);

@@ -1,6 +1,7 @@
 #include "shell/shell_handlers.h"
 
 #include "shell/drawing.h"
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/score.h"
 #include "shell/sound.h"
@@ -38,7 +39,7 @@ void close_ranking(Game& g) {
 void background_mouse_move(Game& g) {
     MainForm& f = g.form;
     f.f_moji.set_caption("");
-    if (!f.e_who_box.visible) {
+    if (!choosing_target(f)) {
         g.state.selected_technique = 0;
     } else {
         f.mark.move_to(-100, -100);
@@ -48,24 +49,26 @@ void background_mouse_move(Game& g) {
 
 void bind_shell_handlers(Game& g) {
     MainForm& f = g.form;
-    f.BitBtn3.on_click = [&g] { open_help(g); };
-    f.BitBtn2.on_click = [&g] { close_help(g); };
-    f.BitBtn10.on_click = [&g] { bgm_on_click(g); };
-    f.BitBtn5.on_click = [&g] { bgm_off_click(g); };
+    f.help_button.on_click = [&g] { open_help(g); };
+    f.close_help_button.on_click = [&g] { close_help(g); };
+    f.bgm_on_button.on_click = [&g] { bgm_on_click(g); };
+    f.bgm_off_button.on_click = [&g] { bgm_off_click(g); };
     f.e_sp_l.on_change = [&g] { text_speed_changed(g); };
-    f.Button47.on_click = [&g] { open_ranking(g); };
-    f.Button48.on_click = [&g] { close_ranking(g); };
+    f.ranking_button.on_click = [&g] { open_ranking(g); };
+    f.close_ranking_button.on_click = [&g] { close_ranking(g); };
     f.job_n_l.on_mouse_down = [&g] { g.form.job_l.show(); };
     f.job_n_l.on_mouse_up = [&g] { g.form.job_l.hide(); };
     f.on_mouse_move = [&g] { background_mouse_move(g); };
     f.e_who_box.on_mouse_move = f.on_mouse_move;
     f.w_box.on_mouse_move = f.on_mouse_move;
 
-    f.Timer1.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
-    f.Timer5.on_timer = [&g] { g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999); };
-    f.Timer7.on_timer = [&g] { score_flash_step(g); };
+    f.mark_blink_timer.on_timer = [&g] { g.form.mark.set_visible(!g.form.mark.visible); };
+    f.play_time_timer.on_timer = [&g] {
+        g.state.play_time = std::min(sum32(g.state.play_time, 1), 999999);
+    };
+    f.score_flash_timer.on_timer = [&g] { score_flash_step(g); };
     // The 10 ms timer has nothing to do most of the time: a desktop lets it sleep.
-    f.Timer7.idle = [&g] { return score_flash_idle(g); };
+    f.score_flash_timer.idle = [&g] { return score_flash_idle(g); };
 }
 
 } // namespace verusora

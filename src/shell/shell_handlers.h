@@ -11,8 +11,8 @@ void bind_shell_handlers(Game& g);
 void open_help(Game& g);
 // The ranking information, with the hero's picture by level.
 void open_ranking(Game& g);
-void close_help(Game& g);    // BitBtn2
-void close_ranking(Game& g); // Button48
+void close_help(Game& g);    // close_help_button
+void close_ranking(Game& g); // close_ranking_button
 // Pointing at the background (or the target and attack menus) clears the pointed technique
 // or the target highlight.
 void background_mouse_move(Game& g);

@@ -30,19 +30,7 @@ void load_group(StartLoads& load, std::initializer_list<Load> loads) {
         if (!load(*c, file)) return;
 }
 
-void move_panels(MainForm& f) {
-    for (Control* c :
-         {&f.end_box, &f.help_box, &f.star_box, &f.start_box, &f.open_box, &f.my_box, &f.p_box})
-        c->move_to(0, 0);
-    f.item_box.move_to(360, 0);
-    for (Control* c : {&f.yado_box, &f.dougu_box, &f.card_box, &f.ken_box, &f.aiko_box, &f.quiz_box,
-                       &f.toy_box, &f.wat_box})
-        c->move_to(156, 0);
-    f.spacial_box.move_to(360, 52);
-    f.name_box.move_to(144, 152);
-}
-
-// The home's pictures: a failing file ends the loads that follow it.
+// The home's pictures, then the ending's: a failing file ends the loads that follow it.
 void load_home_pictures(StartLoads& load, MainForm& f) {
     for (int i = 0; i < 10; ++i)
         if (!load(f.home_images[i], "unit19.bmp")) return;
@@ -56,6 +44,18 @@ void load_home_pictures(StartLoads& load, MainForm& f) {
     for (int i = 0; i < 5; ++i)
         if (!load(f.memories[i], "em" + std::to_string(27 + i) + ".bmp")) return;
     load(f.end_cg, "title.bmp");
+}
+
+void move_panels(MainForm& f) {
+    for (Control* c :
+         {&f.end_box, &f.help_box, &f.star_box, &f.start_box, &f.open_box, &f.my_box, &f.p_box})
+        c->move_to(0, 0);
+    f.item_box.move_to(360, 0);
+    for (Control* c : {&f.yado_box, &f.dougu_box, &f.card_box, &f.ken_box, &f.aiko_box, &f.quiz_box,
+                       &f.toy_box, &f.wat_box})
+        c->move_to(156, 0);
+    f.spacial_box.move_to(360, 52);
+    f.name_box.move_to(144, 152);
 }
 
 void load_pictures(Game& g) {
@@ -77,7 +77,7 @@ void load_pictures(Game& g) {
     load_home_pictures(load, f);
 }
 
-// Tile k of the figure strip into Image1..Image10.
+// Tile k of the figure strip into home_images[k], k = 0..9.
 void copy_figure_tiles(MainForm& f) {
     if (f.f_bak.picture.empty()) return;
     for (int k = 0; k < 10; ++k) {

@@ -3,6 +3,10 @@
 
 #include "shell/status_panels.h"
 
+#include "shell/form/modes.h"
+#include "shell/message.h"
+#include "shell/score.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/score_report.h"
 
@@ -24,7 +28,7 @@ std::string mood(int32_t friendship) {
     return "";
 }
 
-constexpr uint32_t red = 0xFF0000, dark_red = 0x800000, white = 0xFFFFFF;
+constexpr uint32_t dark_red = 0x800000, white = 0xFFFFFF;
 
 } // namespace
 
@@ -41,19 +45,12 @@ std::string class_name(int c) {
     return c >= 0 && c <= 7 ? names[c] : names[0];
 }
 
-std::string technique_level_name(const Game& g, int t, int level) {
-    int record = 10 * (t - 1) + (level - 1);
-    if (t < 1 || level < 1 || record >= static_cast<int>(g.tables.technique_level_table.size()))
-        return "";
-    return g.tables.technique_level_table[record].name;
-}
-
 bool enemy_shown(const EnemySlot& e) {
     return e.status != status_dead && !e.name.empty();
 }
 
 bool technique_pointed(const GameState& s) {
-    return s.selected_technique != 0 && s.selected_technique <= 99;
+    return s.selected_technique != 0 && s.selected_technique < technique_count;
 }
 
 void show_map_buttons(Game& g) {
@@ -104,8 +101,11 @@ void show_pet(Game& g) {
 
 namespace {
 
+// An enemy panel's six lines: name and job, level, HP, MP, spirit, attribute and status.
 std::string enemy_text(const Tables& t, const EnemySlot& e) {
-    std::string text = "▼:" + e.name + "／";
+    std::string text = "▼:";
+    text += e.name;
+    text += "／";
     text += e.job >= 0 && e.job < 40 ? t.enemy_job_names[e.job] : "戦士の名残";
     text += "\rLv:" + to_string(e.level);
     text += "\rHp:" + to_string(e.hp) + "/" + to_string(e.max_hp);
@@ -155,7 +155,7 @@ void show_hero_texts(Game& g) {
 void show_hp_colour(Game& g) {
     const GameState& s = g.state;
     Control& l = g.form.state_l;
-    if (s.hero_hp <= s.hero_max_hp / 10 && s.hero_hp > 0) l.set_font_color(red);
+    if (s.hero_hp <= s.hero_max_hp / 10 && s.hero_hp > 0) l.set_font_color(hp_low_colour);
     if (s.hero_hp < 1) l.set_font_color(dark_red);
     if (s.hero_hp > s.hero_max_hp / 10) l.set_font_color(white);
 }
@@ -190,7 +190,7 @@ void show_technique_panel(Game& g) {
         f.w_exp2.set_gauge(9, 10, 0xFF00FF);
         f.w_lv.set_caption("Max");
     }
-    const TechniqueLevel& first = g.tables.technique_level_table[10 * (t - 1)];
+    const TechniqueLevel& first = g.tables.technique_level_table[technique_record(t, 1)];
     f.w_name.set_caption(g.tables.technique_names[t - 1] + "\r【" +
                          technique_level_name(g, t, level) + "】");
     f.w_about.set_caption(first.power);

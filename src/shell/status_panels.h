@@ -28,7 +28,5 @@ bool technique_pointed(const GameState& s);
 
 std::string status_label(int32_t status);
 std::string class_name(int c);
-// The name of technique t at a level, from technique_level_table; empty when there is none.
-std::string technique_level_name(const Game& g, int t, int level);
 
 } // namespace verusora

@@ -5,6 +5,7 @@
 #include "state/game_state.h"
 #include "state/numbers.h"
 
+#include <array>
 #include <cstdint>
 
 namespace verusora {
@@ -82,6 +83,14 @@ inline constexpr int jau_master = 5;
 inline constexpr int elements = 6;
 inline constexpr int count = 7; // the slots ever won
 } // namespace title_slot
+
+// The twelve attributes in their order: the save's, the spirits' and the shops'.
+inline constexpr std::array<int32_t GameState::*, 12> attribute_fields = {
+    &GameState::attr_sun,    &GameState::attr_water, &GameState::attr_demon,
+    &GameState::attr_angel,  &GameState::attr_love,  &GameState::attr_hate,
+    &GameState::attr_flower, &GameState::attr_wind,  &GameState::attr_dream,
+    &GameState::attr_curse,  &GameState::attr_past,  &GameState::attr_betrayal,
+};
 
 // The twelve attributes are kept at three times the value shown, and shown up to 99.
 inline constexpr int32_t attribute_unit = 3;

@@ -1,5 +1,7 @@
 #include "state/reset.h"
 
+#include "state/ids.h"
+
 #include <algorithm>
 
 namespace verusora {
@@ -8,11 +10,8 @@ void reset_parameters(GameState& s) {
     s.hero_max_hp = 60;
     s.hero_max_mp = 5;
     s.luck = 0;
-    for (int32_t* a :
-         {&s.attr_sun, &s.attr_water, &s.attr_demon, &s.attr_angel, &s.attr_love, &s.attr_hate,
-          &s.attr_flower, &s.attr_wind, &s.attr_dream, &s.attr_curse, &s.attr_past,
-          &s.attr_betrayal, &s.spare_stat_1, &s.spare_stat_2, &s.defence})
-        *a = 0;
+    for (auto a : attribute_fields) s.*a = 0;
+    for (int32_t* a : {&s.spare_stat_1, &s.spare_stat_2, &s.defence}) *a = 0;
 }
 
 void reset_game(GameState& s, Random& random) {
@@ -26,9 +25,9 @@ void reset_game(GameState& s, Random& random) {
     s.spirit_value = 15;
     s.spirit_name = "ヘビの子";
 
-    s.technique_level(1) = 1;
-    s.technique_practice(1) = 0;
-    for (int t = 2; t < technique_count; ++t) {
+    s.technique_level(technique::dekopin) = 1;
+    s.technique_practice(technique::dekopin) = 0;
+    for (int t = technique::dekopin + 1; t < technique_count; ++t) {
         s.technique_level(t) = 0;
         s.technique_practice(t) = 0;
     }
@@ -57,8 +56,8 @@ void reset_game(GameState& s, Random& random) {
     s.flee_count = 0;
     s.death_count = 0;
 
-    s.technique_level(34) = 10;
-    s.technique_level(35) = 10;
+    s.technique_level(technique::binta_kingdom) = 10;
+    s.technique_level(technique::soldin_dekopin) = 10;
 
     std::fill(s.class_table.begin() + 2, s.class_table.end(), 0);
     s.current_class = 0;

@@ -126,15 +126,17 @@ void offer_random_name(Game& g) {
 
 void bind_character_creation(Game& g) {
     MainForm& f = g.form;
-    f.Button65.on_click = [&g] { offer_default_name(g); };
-    f.Button64.on_click = [&g] { offer_random_name(g); };
-    Control* alloc[10] = {&f.Button80, &f.Button81, &f.Button71, &f.Button72, &f.Button73,
-                          &f.Button74, &f.Button75, &f.Button76, &f.Button77, &f.Button78};
+    f.default_name_button.on_click = [&g] { offer_default_name(g); };
+    f.random_name_button.on_click = [&g] { offer_random_name(g); };
+    Control* alloc[10] = {&f.raise_max_hp_button, &f.raise_max_mp_button,  &f.raise_money_button,
+                          &f.raise_score_button,  &f.raise_defence_button, &f.raise_luck_button,
+                          &f.raise_sun_button,    &f.raise_water_button,   &f.raise_demon_button,
+                          &f.raise_angel_button};
     for (int k = 0; k < 10; ++k) alloc[k]->on_click = [&g, k] { allocate_point(g, k); };
-    f.Button79.on_click = [&g] { undo_allocation(g); };
-    f.Button63.on_click = [&g] { confirm_name(g); };
+    f.undo_allocation_button.on_click = [&g] { undo_allocation(g); };
+    f.confirm_name_button.on_click = [&g] { confirm_name(g); };
     f.name_e.on_change = [&g] { name_typed(g); };
-    f.Timer4.on_timer = [&g] { refresh_readout(g); };
+    f.readout_timer.on_timer = [&g] { refresh_readout(g); };
 }
 
 } // namespace verusora

@@ -40,7 +40,7 @@ void back_to_title(Game& g) {
     play_music(g, "claping.mid");
     g.form.open_box.hide();
     g.form.start_box.show();
-    g.form.Timer6.stop();
+    g.form.opening_timer.stop();
 }
 
 } // namespace
@@ -51,7 +51,7 @@ void start_opening(Game& g) {
     g.form.start_box.hide();
     g.form.open_box.show();
     prepare_picture(g);
-    g.form.Timer6.start();
+    g.form.opening_timer.start();
     g.state.scroll_ticks = 0;
     g.state.scroll_line = 0;
 }
@@ -62,7 +62,7 @@ void start_ending(Game& g) {
     g.form.open_box.show();
     g.form.set_visible(true);
     prepare_picture(g);
-    g.form.Timer8.start();
+    g.form.ending_timer.start();
     g.state.scroll_ticks = 0;
     g.state.scroll_line = 0;
 }
@@ -77,21 +77,21 @@ void opening_step(Game& g) {
 void ending_step(Game& g) {
     if (scroll_step(g, g.tables.ending_text)) {
         play_music(g, "not");
-        g.form.Timer8.stop();
+        g.form.ending_timer.stop();
     }
 }
 
 void open_picture_click(Game& g) {
-    if (g.form.Timer8.enabled) return;
+    if (g.form.ending_timer.enabled) return;
     play_sound(g, sound::click);
     back_to_title(g);
     g.state.scroll_ticks = 0;
 }
 
 void bind_opening(Game& g) {
-    g.form.BitBtn7.on_click = [&g] { start_opening(g); };
-    g.form.Timer6.on_timer = [&g] { opening_step(g); };
-    g.form.Timer8.on_timer = [&g] { ending_step(g); };
+    g.form.opening_button.on_click = [&g] { start_opening(g); };
+    g.form.opening_timer.on_timer = [&g] { opening_step(g); };
+    g.form.ending_timer.on_timer = [&g] { ending_step(g); };
     g.form.open_cg.on_click = [&g] { open_picture_click(g); };
 }
 

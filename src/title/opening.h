@@ -5,10 +5,10 @@
 
 namespace verusora {
 
-void start_opening(Game& g); // BitBtn7
+void start_opening(Game& g); // opening_button
 void start_ending(Game& g);  // story code 6
-void opening_step(Game& g);  // Timer6
-void ending_step(Game& g);   // Timer8
+void opening_step(Game& g);  // opening_timer
+void ending_step(Game& g);   // ending_timer
 void open_picture_click(Game& g);
 void bind_opening(Game& g);
 

@@ -94,7 +94,7 @@ void close_story(Game& g) {
         g.platform.repaint();
         g.platform.sleep(50);
     }
-    f.Timer1.stop();
+    f.story_timer.stop();
     f.set_visible(false);
     g.form.set_visible(true);
 }
@@ -105,7 +105,7 @@ void play_story(Game& g, int n) {
     read_story_file(g.story, g.dat_path("story" + std::to_string(n) + ".dat"));
     g.story.position = 0;
     g.story.typed = 0;
-    g.form2.Timer1.start();
+    g.form2.story_timer.start();
     g.form.set_visible(false);
     g.form2.set_visible(true);
 }
@@ -125,7 +125,7 @@ void story_step(Game& g) {
     }
     if (current(g).code == 3) close_story(g);
     if (current(g).code == 6) {
-        g.form2.Timer1.stop();
+        g.form2.story_timer.stop();
         start_ending(g);
     }
 }
@@ -145,10 +145,10 @@ void story_ok(Game& g) {
 }
 
 void bind_story(Game& g) {
-    g.form2.Timer1.on_timer = [&g] { story_step(g); };
+    g.form2.story_timer.on_timer = [&g] { story_step(g); };
     g.form2.ok_bb.on_click = [&g] { story_ok(g); };
-    g.form.Button44.on_click = [&g] { play_story(g, 0); };
-    g.form.Button49.on_click = [&g] {
+    g.form.ending_button.on_click = [&g] { play_story(g, 0); };
+    g.form.quit_button.on_click = [&g] {
         play_sound(g, sound::accepted);
         close_window(g);
     };

@@ -33,9 +33,9 @@ void abort_new_game(Game& g) {
 
 void bind_title_handlers(Game& g) {
     MainForm& f = g.form;
-    f.Button39.on_click = [&g] { continue_game(g); };
-    f.Button1.on_click = [&g] { new_game(g); };
-    f.Button82.on_click = [&g] { abort_new_game(g); };
+    f.continue_button.on_click = [&g] { continue_game(g); };
+    f.new_game_button.on_click = [&g] { new_game(g); };
+    f.abort_new_game_button.on_click = [&g] { abort_new_game(g); };
     bind_character_creation(g);
     bind_opening(g);
     bind_story(g);

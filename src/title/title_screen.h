@@ -5,9 +5,9 @@
 
 namespace verusora {
 
-void continue_game(Game& g);  // Button39
-void new_game(Game& g);       // Button1, after its confirmation
-void abort_new_game(Game& g); // Button82
+void continue_game(Game& g);  // continue_button
+void new_game(Game& g);       // new_game_button, after its confirmation
+void abort_new_game(Game& g); // abort_new_game_button
 
 void bind_title_handlers(Game& g);
 

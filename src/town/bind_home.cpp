@@ -1,6 +1,6 @@
 #include "town/bind_home.h"
 
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 #include "town/home.h"
 #include "town/pet.h"
 #include "town/toy_shop.h"
@@ -39,11 +39,11 @@ void bind_home_handlers(Game& g) {
     MainForm& f = g.form;
     f.toy_b.on_click = [&g] { open_toy_shop(g); };
     f.toy_list.on_click = [&g] { select_toy(g); };
-    f.Button84.on_click = [&g] { buy_toy(g); };
-    f.Button41.on_click = [&g] { leave_toy_shop(g); };
+    f.buy_toy_button.on_click = [&g] { buy_toy(g); };
+    f.leave_toy_shop_button.on_click = [&g] { leave_toy_shop(g); };
 
-    f.Button23.on_click = [&g] { enter_home(g); };
-    f.Button24.on_click = [&g] { leave_home(g); };
+    f.home_button.on_click = [&g] { enter_home(g); };
+    f.leave_home_button.on_click = [&g] { leave_home(g); };
     bind_descriptions(f);
     for (int i = 0; i < 9; ++i) {
         f.paintings[i].on_mouse_down = [&g, n = 20 + i] { press_painting(g, n); };
@@ -54,7 +54,7 @@ void bind_home_handlers(Game& g) {
 
     f.bokujyo_b.on_click = [&g] { adopt_pet(g); };
     f.pet_b.on_click = [&g] { toggle_pet_panel(g); };
-    f.BitBtn6.on_click = [&g] { toggle_pet_panel(g); };
+    f.close_pet_button.on_click = [&g] { toggle_pet_panel(g); };
 }
 
 } // namespace verusora

@@ -9,10 +9,10 @@ namespace {
 
 void bind_item_panel(Game& g) {
     MainForm& f = g.form;
-    f.BitBtn1.on_click = [&g] { open_item_panel(g); };
-    f.Button11.on_click = [&g] { open_cards_swords(g); };
-    f.Button12.on_click = [&g] { open_rare_items(g); };
-    f.Button17.on_click = [&g] { close_item_panel(g); };
+    f.items_button.on_click = [&g] { open_item_panel(g); };
+    f.cards_swords_button.on_click = [&g] { open_cards_swords(g); };
+    f.rare_items_button.on_click = [&g] { open_rare_items(g); };
+    f.close_items_button.on_click = [&g] { close_item_panel(g); };
     f.item_use.on_click = [&g] { item_use_click(g); };
     // Picking a row by mouse or by key shows it; showing it again changes nothing.
     f.item_list.on_click = [&g] { show_picked_item(g); };
@@ -22,17 +22,18 @@ void bind_item_panel(Game& g) {
 
 void bind_inn(Game& g) {
     MainForm& f = g.form;
-    f.Button26.on_click = [&g] { small_room_click(g); };
-    f.Button29.on_click = [&g] { healing_room_click(g); };
-    f.Button28.on_click = [&g] { suite_click(g); };
-    f.Button22.on_click = [&g] { star_room_click(g); };
+    f.small_room_button.on_click = [&g] { small_room_click(g); };
+    f.healing_room_button.on_click = [&g] { healing_room_click(g); };
+    f.suite_button.on_click = [&g] { suite_click(g); };
+    f.star_room_button.on_click = [&g] { star_room_click(g); };
     f.yado_b.on_click = [&g] { moon_room_click(g); };
 }
 
 void bind_tool_shop(Game& g) {
     MainForm& f = g.form;
-    Control* const shelf[tool_count] = {&f.Button32, &f.Button35, &f.Button33, &f.Button34,
-                                        &f.Button42};
+    Control* const shelf[tool_count] = {&f.stick_bread_button, &f.large_stick_bread_button,
+                                        &f.violet_button, &f.butter_stick_button,
+                                        &f.eris_stone_button};
     for (int i = 0; i < tool_count; ++i) shelf[i]->on_click = [&g, i] { buy_tool(g, i); };
     Control* const changes[spirit_change_count] = {&f.dougu_b4, &f.dougu_b3};
     for (int i = 0; i < spirit_change_count; ++i)

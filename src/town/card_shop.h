@@ -8,8 +8,9 @@
 
 namespace verusora {
 
-void open_card_shop(Game& g);  // card_b
-void leave_card_shop(Game& g); // Button30, and Button7 of the class change
+void open_card_shop(Game& g); // card_b
+void leave_card_shop(
+    Game& g); // leave_card_shop_button, and leave_class_shop_button of the class change
 
 // Turns in the card `item`: the fee check and the Yes/No question, the reward, then the card
 // is taken and the result shown (the cards that say so are kept and cost nothing).

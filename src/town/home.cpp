@@ -7,6 +7,7 @@
 #include "town/home_canvas.h"
 #include "town/items.h"
 
+#include <span>
 #include <vector>
 
 namespace verusora {
@@ -59,9 +60,9 @@ void show_memories(Game& g, const Collection& c) {
     const GameState& s = g.state;
     MainForm& f = g.form;
     bool attributes = true;
-    for (int32_t a : {s.attr_sun, s.attr_water, s.attr_demon, s.attr_angel, s.attr_love,
-                      s.attr_hate, s.attr_flower, s.attr_wind, s.attr_dream, s.attr_curse})
-        attributes = attributes && a >= attribute_cap;
+    // Every attribute but the last two, past and betrayal, at its top.
+    for (auto a : std::span(attribute_fields).first(10))
+        attributes = attributes && s.*a >= attribute_cap;
     if (attributes) f.memories[0].show();
     if (s.play_time >= 999) f.memories[1].show();
     if (c.seen >= c.existing) f.memories[2].show();

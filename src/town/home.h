@@ -21,8 +21,8 @@ struct Collection {
 // Rebuilds the item list, which marks every owned item as seen, then counts.
 Collection count_collection(Game& g);
 
-void enter_home(Game& g); // Button23 on the map
-void leave_home(Game& g); // Button24
+void enter_home(Game& g); // home_button on the map
+void leave_home(Game& g); // leave_home_button
 // Pressing a painting (20..28) shows it large until the button is let go.
 void press_painting(Game& g, int number);
 void release_painting(Game& g);

@@ -6,10 +6,10 @@
 
 namespace verusora {
 
-void small_room_click(Game& g);   // Button26
-void healing_room_click(Game& g); // Button29
-void suite_click(Game& g);        // Button28
-void star_room_click(Game& g);    // Button22
+void small_room_click(Game& g);   // small_room_button
+void healing_room_click(Game& g); // healing_room_button
+void suite_click(Game& g);        // suite_button
+void star_room_click(Game& g);    // star_room_button
 void moon_room_click(Game& g);    // yado_b
 
 // The dreams, each drawing its own chance.

@@ -1,4 +1,5 @@
 #include "dungeon/leave_dungeon.h"
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/refusal.h"
 #include "shell/sound.h"
@@ -10,12 +11,6 @@
 
 namespace verusora {
 namespace {
-
-bool in_battle(MainForm& f) {
-    for (int k = 1; k <= 4; ++k)
-        if (f.enemy_panel(k).visible) return true;
-    return false;
-}
 
 // Out of place: the message line back to its plain colour for the refusal.
 void refuse_here(Game& g, const char* text) {
@@ -41,7 +36,7 @@ ItemResult use_battle_item(Game& g, const Item& item) {
     GameState& s = g.state;
     switch (item.value) {
     case 0:
-        g.form.w34.show();
+        g.form.binta_kingdom_button.show();
         return std::string("【奥儀ビンタ・キングダム】が使えるようになった！");
     case 1:
         s.hero_status = status_none;
@@ -58,7 +53,7 @@ ItemResult use_battle_item(Game& g, const Item& item) {
 }
 
 ItemResult use_dungeon_item(Game& g, const Item& item) {
-    if (!g.form.d_state.visible) {
+    if (!in_dungeon(g.form)) {
         refuse_here(g, "このアイテムはダンジョン内を移動中のみ使用可能です");
         return std::nullopt;
     }

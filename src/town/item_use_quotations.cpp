@@ -1,6 +1,6 @@
 #include "town/item_use_families.h"
 
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 
 #include <iterator>
 

@@ -1,5 +1,6 @@
 #include "town/items.h"
 
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/refusal.h"
 #include "shell/sound.h"
@@ -40,9 +41,9 @@ void show_list(Game& g, std::vector<std::string> rows) {
 
 void fill_item_list(Game& g) {
     std::vector<std::string> rows;
-    if (g.form.ken_box.visible) {
+    if (sword_shop_open(g.form)) {
         add_owned(g, rows, 0, item_count - 1, is_sword);
-    } else if (g.form.card_box.visible) {
+    } else if (card_shop_open(g.form)) {
         add_owned(g, rows, 0, item_count - 1, is_card);
     } else {
         add_owned(g, rows, 0, 255, [](int32_t t) {
@@ -94,7 +95,7 @@ void open_item_panel(Game& g) {
     play_sound(g, sound::click);
     g.form.item_box.show();
     fill_item_list(g);
-    if (!g.form.ken_box.visible && !g.form.card_box.visible)
+    if (!sword_shop_open(g.form) && !card_shop_open(g.form))
         g.form.item_use.set_caption("アイテム使用");
 }
 
@@ -122,7 +123,7 @@ void open_rare_items(Game& g) {
 void close_item_panel(Game& g) {
     MainForm& f = g.form;
     play_sound(g, sound::click);
-    if (f.card_box.visible || f.ken_box.visible) f.shop_box.show();
+    if (card_shop_open(f) || sword_shop_open(f)) f.shop_box.show();
     f.card_box.hide();
     f.ken_box.hide();
     f.item_box.hide();
@@ -136,7 +137,7 @@ void item_use_click(Game& g) {
     if (index < 0 || g.tables.item_table[index].name.empty())
         return refuse(g, "アイテムが選択されていません");
     int32_t type = g.tables.item_table[index].type;
-    bool in_card_shop = f.card_box.visible, in_sword_shop = f.ken_box.visible;
+    bool in_card_shop = card_shop_open(f), in_sword_shop = sword_shop_open(f);
     if (is_card(type) && !in_card_shop)
         return refuse(g, "【カード】は【カードショップ】へ持っていこう。");
     if (!is_card(type) && in_card_shop) return refuse(g, "それは【カード】じゃないよ。");

@@ -17,10 +17,10 @@ int picked_item(const Game& g);
 // Shows the picked entry's description and the shop labels for it.
 void show_picked_item(Game& g);
 
-void open_item_panel(Game& g);   // BitBtn1
-void open_cards_swords(Game& g); // Button11
-void open_rare_items(Game& g);   // Button12
-void close_item_panel(Game& g);  // Button17
+void open_item_panel(Game& g);   // items_button
+void open_cards_swords(Game& g); // cards_swords_button
+void open_rare_items(Game& g);   // rare_items_button
+void close_item_panel(Game& g);  // close_items_button
 void item_use_click(Game& g);    // item_use
 
 // A result message typed without the reading pause (the pause setting is restored).

@@ -1,6 +1,7 @@
 #include "town/pet.h"
 
 #include "shell/drawing.h"
+#include "shell/form/modes.h"
 #include "shell/message.h"
 #include "shell/random_name.h"
 #include "shell/refusal.h"
@@ -38,7 +39,7 @@ void toggle_pet_panel(Game& g) {
     }
     f.p_box.set_visible(!f.p_box.visible);
     // A missing picture leaves the one shown before.
-    if (f.p_box.visible) load_picture(g, f.jau_cg, pet_picture_file(g.state.pet_friendship));
+    if (pet_panel_open(f)) load_picture(g, f.jau_cg, pet_picture_file(g.state.pet_friendship));
 }
 
 } // namespace verusora

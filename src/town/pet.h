@@ -14,6 +14,6 @@ namespace verusora {
 std::string pet_picture_file(int32_t friendship);
 
 void adopt_pet(Game& g);        // bokujyo_b
-void toggle_pet_panel(Game& g); // pet_b and BitBtn6
+void toggle_pet_panel(Game& g); // pet_b and close_pet_button
 
 } // namespace verusora

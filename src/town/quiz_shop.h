@@ -11,7 +11,7 @@ int quiz_last_question(int32_t stars);
 
 void open_quiz_shop(Game& g);     // map21; also rebuilds the list after a right answer
 void show_quiz_question(Game& g); // quiz_list click
-void answer_quiz(Game& g);        // Button46
-void leave_quiz_shop(Game& g);    // Button45
+void answer_quiz(Game& g);        // answer_quiz_button
+void leave_quiz_shop(Game& g);    // leave_quiz_shop_button
 
 } // namespace verusora

@@ -7,6 +7,6 @@ namespace verusora {
 
 void buy_spirit(Game& g, int n); // aiko_b1..aiko_b9
 void buy_paranoia(Game& g);      // aiko_b10
-void leave_spirit_shop(Game& g); // Button85
+void leave_spirit_shop(Game& g); // leave_spirit_shop_button
 
 } // namespace verusora

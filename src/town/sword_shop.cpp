@@ -5,6 +5,7 @@
 #include "shell/refusal.h"
 #include "shell/score.h"
 #include "shell/sound.h"
+#include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
 #include "town/items.h"
@@ -19,10 +20,11 @@ int64_t release_fee(const Item& sword) {
     return std::max<int64_t>(0, int64_t{100} * sword.value);
 }
 
-// A technique 2..14 is learned, raised a level, or, at its top level, turns into wind.
+// A lucky technique (剣術 to ダンス) is learned, raised a level, or, at its top level, turns
+// into wind.
 std::string technique_sword(Game& g, int32_t v) {
     GameState& s = g.state;
-    int t = g.random(13) + 2;
+    int t = lucky_technique(g);
     if (g.random(2) != 0) {
         add(s.defence, v);
         return "防御力が" + std::to_string(v) + "上がった････";

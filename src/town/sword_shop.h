@@ -9,7 +9,7 @@
 namespace verusora {
 
 void open_sword_shop(Game& g);  // ken_b
-void leave_sword_shop(Game& g); // Button18
+void leave_sword_shop(Game& g); // leave_sword_shop_button
 
 // Releases the sword `item`: the fee check and the Yes/No question, the reward, then the
 // sword is taken, the fee charged and the result shown (the master's sword is kept, free).

@@ -23,7 +23,8 @@ struct Offer {
     const char* text;
 };
 
-// In the order of the shelf: Button32, Button35, Button33, Button34, Button42.
+// In the order of the shelf: stick_bread_button, large_stick_bread_button, violet_button,
+// butter_stick_button, eris_stone_button.
 constexpr Offer tools[tool_count] = {
     {0, 10, "【ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
     {1, 30, "【ﾛﾝｸﾞ･ｽﾃｨｯｸﾊﾟﾝ】を購入した"},

@@ -11,7 +11,7 @@ int last_toy_row(int32_t stars);
 
 void open_toy_shop(Game& g);  // toy_b
 void select_toy(Game& g);     // toy_list click
-void buy_toy(Game& g);        // Button84
-void leave_toy_shop(Game& g); // Button41
+void buy_toy(Game& g);        // buy_toy_button
+void leave_toy_shop(Game& g); // leave_toy_shop_button
 
 } // namespace verusora

@@ -7,8 +7,8 @@ namespace verusora {
 
 void bind_dungeon_handlers(Game& g) {
     MainForm& f = g.form;
-    f.Button27.on_click = [&g] { advance_click(g); };
-    f.Button16.on_click = [&g] { go_back_click(g); };
+    f.advance_button.on_click = [&g] { advance_click(g); };
+    f.go_back_button.on_click = [&g] { go_back_click(g); };
     f.sira_b.on_click = [&g] { search_click(g); };
     f.sira2_b.on_click = [&g] { look_click(g); };
     f.wana_b.on_click = [&g] { disarm_click(g); };

@@ -70,17 +70,17 @@ void leave_star_seller(Game& g) {
 
 void bind_world_handlers(Game& g) {
     MainForm& f = g.form;
-    f.Button14.on_click = [&g] { open_shop_menu(g); };
-    f.Button15.on_click = [&g] { back_to_map(g); };
-    f.Button62.on_click = [&g] { back_to_map(g); };
+    f.shop_menu_button.on_click = [&g] { open_shop_menu(g); };
+    f.leave_shop_menu_button.on_click = [&g] { back_to_map(g); };
+    f.leave_spacial_button.on_click = [&g] { back_to_map(g); };
     f.map_spacial.on_click = [&g] { open_special_map(g); };
     f.map0.on_click = [&g] { open_star_seller(g); };
-    f.Button19.on_click = [&g] { open_inn(g); };
-    f.Button21.on_click = [&g] { open_tool_shop(g); };
+    f.inn_button.on_click = [&g] { open_inn(g); };
+    f.tool_shop_button.on_click = [&g] { open_tool_shop(g); };
     f.aiko_b.on_click = [&g] { open_spirit_shop(g); };
     // The ways back from the inn, the tool shop and the star seller.
-    f.Button20.on_click = [&g] { leave_to_shop_menu(g, g.form.yado_box); };
-    f.Button31.on_click = [&g] { leave_to_shop_menu(g, g.form.dougu_box); };
+    f.leave_inn_button.on_click = [&g] { leave_to_shop_menu(g, g.form.yado_box); };
+    f.leave_tool_shop_button.on_click = [&g] { leave_to_shop_menu(g, g.form.dougu_box); };
     f.s_out.on_click = [&g] { leave_star_seller(g); };
     struct MapButton {
         Control* c;

@@ -4,6 +4,7 @@
 #include "dungeon/leave_dungeon.h"
 #include "progress/status_refresh.h"
 #include "shell/drawing.h"
+#include "shell/form/modes.h"
 #include "state/numbers.h"
 #include "world/dungeon_events.h"
 
@@ -87,11 +88,11 @@ void advance_click(Game& g) {
     MainForm& f = g.form;
     GameState& s = g.state;
     // An ignored trap goes off in place of the step.
-    if (f.wana_b.visible) {
+    if (trap_waiting(f)) {
         f.wana_b.hide();
         return trap_outcome(g);
     }
-    if (f.d_wana_b.visible) {
+    if (trap_box_waiting(f)) {
         f.d_wana_b.hide();
         return trap_box_outcome(g);
     }

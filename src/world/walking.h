@@ -8,8 +8,8 @@
 
 namespace verusora {
 
-void advance_click(Game& g); // Button27 すすむ
-void go_back_click(Game& g); // Button16 さがる
+void advance_click(Game& g); // advance_button すすむ
+void go_back_click(Game& g); // go_back_button さがる
 // The event flash on cg in the colour (0xRRGGBB).
 void flash(Game& g, uint32_t colour);
 

@@ -31,8 +31,8 @@ TEST_F(AllyTurn, SealedHeroGetsOneMenuAndNoAlly) {
         bool sealed = c.status_after != status_none;
         EXPECT_EQ(forced_left(), sealed ? 1u : 0u);
         game->random.clear_forced();
-        EXPECT_EQ(f().w1_b.visible, c.attack);
-        EXPECT_EQ(f().w2_b.visible, c.magic);
+        EXPECT_EQ(f().attack_menu_button.visible, c.attack);
+        EXPECT_EQ(f().magic_menu_button.visible, c.magic);
         EXPECT_TRUE(f().battle_box.visible);
         EXPECT_EQ(s().hero_status, c.status_after);
         EXPECT_EQ(s().slot(1).hp, sealed ? -5 : 1); // the HP repair is skipped when sealed

@@ -2,6 +2,7 @@
 
 #include "battle/attack.h"
 #include "battle/damage.h"
+#include "battle/technique_runs.h"
 
 using namespace verusora;
 
@@ -20,9 +21,9 @@ TEST(CriticalDivisor, LuckShortensItDownToTwo) {
 TEST_F(Attack, DecopinCriticalUsesTheLuckDivisorAndFeedsTheGauge) {
     EnemySlot& e = enemy(1, 500);
     s().target_slot = 1;
-    s().luck = 80;            // divisor 2
-    force({2, 0});            // Random(3) = 2, critical
-    attack_technique(g(), 1); // (2 + 1 x 1 + 3) x 4 = 24
+    s().luck = 80;         // divisor 2
+    force({2, 0});         // Random(3) = 2, critical
+    run_technique(g(), 1); // (2 + 1 x 1 + 3) x 4 = 24
     EXPECT_TRUE(said("でこぴんｸﾘﾃｨｶﾙ！"));
     EXPECT_EQ(e.hp, 500 - 24);
     EXPECT_EQ(s().special_gauge, 1);
@@ -34,7 +35,7 @@ TEST_F(Attack, DecopinOnAReflectionWallHurtsTheHero) {
     s().target_slot = 1;
     s().dungeon_number = 0;
     force({0, 1}); // 4 damage, no critical
-    attack_technique(g(), 1);
+    run_technique(g(), 1);
     EXPECT_EQ(e.hp, 500);
     EXPECT_EQ(s().hero_hp, 60 - 4);
     EXPECT_TRUE(said("でこぴんは反射された！"));
@@ -48,7 +49,7 @@ TEST_F(Attack, SwordStrongAgainstSevenThenCritical) {
     s().spirit_value = 200;
     s().attr_wind = 30;
     force({0}); // critical
-    attack_technique(g(), 2);
+    run_technique(g(), 2);
     EXPECT_TRUE(said("効果増大"));
     EXPECT_EQ(e.hp, 5000 - 1101); // 245, strong 367, critical 1101
 }
@@ -77,7 +78,7 @@ TEST_F(Attack, SlapsAgainstJob27TurnOnTheHeroWhoKeepsOneHp) {
         s().dungeon_number = 0;
         platform.messages.clear();
         force(c.draws);
-        attack_technique(g(), c.technique);
+        run_technique(g(), c.technique);
         EXPECT_EQ(g().random.forced_left(), 0u);
         EXPECT_EQ(e.hp, 500);
         EXPECT_EQ(s().hero_hp, 1);
@@ -95,7 +96,7 @@ TEST_F(Attack, SlapsOnAnotherJobHitTheEnemyLessTheDeaths) {
     s().spirit_value = 30; // p = 2
     s().death_count = 1;   // bonus +1 in damage_enemy, -1 here
     force({3, 5, 7, 1});   // 3 + 2 - 1 + 1, then 7 + 2 - 1 + 1
-    attack_technique(g(), 7);
+    run_technique(g(), 7);
     EXPECT_EQ(e.hp, 500 - 5 - 9);
     EXPECT_FALSE(said("テキ1＞【ビンタ返し!!】"));
 }
@@ -106,7 +107,7 @@ TEST_F(Attack, MachineGoesStraightToTheEnemyAndMayHealIt) {
     s().technique_level(4) = 7;
     s().hero_level = 2; // p = 0: 5 whatever the level
     s().death_count = 50;
-    attack_technique(g(), 4);
+    run_technique(g(), 4);
     EXPECT_EQ(e.hp, 495);
 }
 
@@ -118,7 +119,7 @@ TEST_F(Attack, StarSwordWalksEveryStandingEnemyWithNameLines) {
     c.attribute = 2;
     s().technique_level(6) = 1;
     s().spirit_value = 15; // base = 1 + 5 = 6
-    attack_technique(g(), 6);
+    run_technique(g(), 6);
     EXPECT_EQ(a.hp, 100 - 2);  // weak: 6 div 3
     EXPECT_EQ(c.hp, 100 - 12); // strong: 6 x 2
     EXPECT_EQ(s().slot(2).hp, 0);

@@ -62,7 +62,7 @@ TEST_F(BattleEnd, LuckyFlightAlwaysSucceedsFromANormalBattle) {
     enemy(1, 50);
     s().luck = 25;
     f().battle_box.show();
-    f().Button50.on_click();
+    f().flee_button.on_click();
     EXPECT_EQ(s().hero_exp, 10);
     EXPECT_EQ(s().flee_count, 1);
     EXPECT_TRUE(s().slot(1).name.empty());
@@ -71,12 +71,12 @@ TEST_F(BattleEnd, LuckyFlightAlwaysSucceedsFromANormalBattle) {
 
 TEST_F(BattleEnd, SecretButtonsAreHiddenAndTheGaugeEmptied) {
     s().special_gauge = 40;
-    f().w35.show();
-    f().w34.show();
+    f().soldin_dekopin_button.show();
+    f().binta_kingdom_button.show();
     end_battle(g());
     EXPECT_EQ(s().special_gauge, 0);
-    EXPECT_FALSE(f().w35.visible);
-    EXPECT_FALSE(f().w34.visible);
+    EXPECT_FALSE(f().soldin_dekopin_button.visible);
+    EXPECT_FALSE(f().binta_kingdom_button.visible);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "battle/battle_effects.h"
 #include "battle/damage.h"
+#include "battle/spirit_effects.h"
 
 using namespace verusora;
 
@@ -148,6 +149,27 @@ TEST_F(Damage, SpiritUseEffectsThatDrift) {
         EXPECT_EQ(s().*c.field, c.after) << "effect " << c.effect;
         EXPECT_EQ(g().random.forced_left(), 0u) << "effect " << c.effect;
     }
+}
+
+// Every code a spirit can carry has a named row; a code beyond them has none and a use with it
+// changes nothing.
+TEST_F(Damage, SpiritEffectRowsCoverEveryCodeASpiritCarries) {
+    for (const Spirit& spirit : g().tables.spirit_table) {
+        const SpiritEffect* e = find_spirit_effect(spirit.effect);
+        ASSERT_NE(e, nullptr) << spirit.name << " " << spirit.effect;
+        EXPECT_EQ(e->code, spirit.effect);
+    }
+    for (int32_t code = 0; code < 69; ++code) {
+        const SpiritEffect* e = find_spirit_effect(code);
+        ASSERT_NE(e, nullptr) << code;
+        EXPECT_STRNE(e->name, "") << code;
+    }
+    EXPECT_EQ(find_spirit_effect(69), nullptr);
+    EXPECT_EQ(find_spirit_effect(-1), nullptr);
+    s().spirit_effect = 69;
+    GameState before = s();
+    spirit_use_effect(g());
+    EXPECT_EQ(s(), before);
 }
 
 } // namespace

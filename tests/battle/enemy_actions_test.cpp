@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 
 using namespace verusora;
 
@@ -70,6 +71,32 @@ TEST_F(EnemyActions, JobOfFortyOrMoreDrawsNothingAndFlicks) {
         EXPECT_EQ(forced_left(), 1u);
         game->random.clear_forced();
     }
+}
+
+// Every code a job's row can draw has one named row; a code without one is refused loudly.
+TEST_F(EnemyActions, EveryDrawnCodeHasOneNamedRowAndOthersAreRefused) {
+    std::set<int> drawn;
+    for (int job = 0; job < 40; ++job)
+        for (int v = 0; v < enemy_action_row_size(job); ++v)
+            for (const char* name : {"x", "ﾊｼﾞﾒﾛﾎﾞｯﾄ"})
+                drawn.insert(enemy_action_for(job, v, name));
+    EXPECT_EQ(drawn.size(), static_cast<size_t>(enemy_action_count));
+    std::set<std::string> names;
+    for (int code = 0; code < enemy_action_count; ++code) {
+        const EnemyAction* a = find_enemy_action(code);
+        ASSERT_NE(a, nullptr) << code;
+        EXPECT_EQ(a->code, code);
+        EXPECT_TRUE(names.insert(a->name).second) << a->name;
+    }
+    size_t rows = 0;
+    for (auto family : {attack_actions(), healing_actions(), status_actions(), damage_actions(),
+                        drain_actions(), set_piece_actions(), friend_actions()})
+        rows += family.size();
+    EXPECT_EQ(rows, static_cast<size_t>(enemy_action_count)) << "a code has two rows";
+    EXPECT_EQ(find_enemy_action(enemy_action_count), nullptr);
+    EXPECT_EQ(find_enemy_action(-1), nullptr);
+    lone_enemy();
+    EXPECT_THROW(run_enemy_action(g(), 1, enemy_action_count), std::out_of_range);
 }
 
 struct ActionCase {

@@ -1,6 +1,7 @@
 #include "battle2_fixture.h"
 
 #include "battle/magic.h"
+#include "battle/technique_runs.h"
 #include "battle/turns.h"
 
 using namespace verusora;
@@ -12,7 +13,7 @@ struct Magic : test::Battle2Fixture {
     bool cast(int t, int level) {
         s().technique_level(t) = static_cast<uint8_t>(level);
         s().selected_technique = static_cast<uint8_t>(t);
-        return magic_technique(g(), t);
+        return run_technique(g(), t);
     }
 };
 

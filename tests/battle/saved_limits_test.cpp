@@ -1,5 +1,8 @@
 #include "battle_fixture.h"
 
+#include "battle/ally_turn.h"
+#include "battle/battle_end.h"
+#include "battle/technique_runs.h"
 #include "battle/turns.h"
 
 #include <climits>
@@ -22,7 +25,7 @@ TEST(SavedLimits, MMethodWithASavedTargetOutsideTheSlots) {
         t.enemy(1, 100);
         t.s().target_slot = target;
         t.force({0}); // the one living enemy is halved
-        magic_technique(t.g(), 12);
+        run_technique(t.g(), 12);
         EXPECT_EQ(t.s().slot(1).hp, 50) << target;
         EXPECT_EQ(t.s().target_slot, 1) << target;
     }

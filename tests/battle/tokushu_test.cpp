@@ -1,5 +1,6 @@
 #include "battle2_fixture.h"
 
+#include "battle/technique_runs.h"
 #include "battle/tokushu.h"
 #include "battle/turns.h"
 
@@ -11,7 +12,7 @@ struct Special : test::Battle2Fixture {
     bool use(int t, int level) {
         s().technique_level(t) = static_cast<uint8_t>(level);
         s().selected_technique = static_cast<uint8_t>(t);
-        return special_technique(g(), t);
+        return run_technique(g(), t);
     }
     EnemySlot& target(int32_t hp = 100) {
         EnemySlot& e = lone_enemy(hp);

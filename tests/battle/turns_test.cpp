@@ -16,7 +16,7 @@ TEST_F(Turns, NotEnoughMpRefusesAndSpendsNothing) {
     s().hero_mp = cost - 1;
     f().battle_box.show();
     f().m_box.show();
-    f().w8.on_click();
+    f().majutsu_button.on_click();
     EXPECT_EQ(platform.messages.back(), "Mpが足りません");
     EXPECT_EQ(s().hero_mp, cost - 1);
     EXPECT_EQ(s().technique_practice(t), 0);
@@ -30,7 +30,7 @@ TEST_F(Turns, TargetChoiceOffersLivingSlotsWithLongNamesCut) {
     enemy(2, 0);
     enemy(3, 10).name = "ゴモジナマ"; // 10 bytes
     f().battle_box.show();
-    f().w1.on_click();
+    f().dekopin_button.on_click();
     EXPECT_FALSE(f().battle_box.visible);
     EXPECT_TRUE(f().e_who_box.visible);
     EXPECT_TRUE(f().e1.visible);
@@ -39,7 +39,7 @@ TEST_F(Turns, TargetChoiceOffersLivingSlotsWithLongNamesCut) {
     EXPECT_EQ(f().e3.caption, "ゴモジナマ");
     EXPECT_FALSE(f().e4.visible);
 
-    f().Button8.on_click(); // Cancel: back to the commands, nothing spent
+    f().cancel_target_button.on_click(); // Cancel: back to the commands, nothing spent
     EXPECT_FALSE(f().e_who_box.visible);
     EXPECT_TRUE(f().battle_box.visible);
     EXPECT_EQ(s().technique_practice(1), 0);
@@ -58,10 +58,10 @@ TEST_F(Turns, AttackMenuBowRulesByClass) {
     s().technique_level(31) = 1;
     for (int cls : {2, 1}) {
         s().current_class = static_cast<uint8_t>(cls);
-        f().w1_b.on_click();
-        EXPECT_TRUE(f().w31.visible);
-        EXPECT_EQ(f().w31.enabled, cls == 2);
-        EXPECT_FALSE(f().w3.visible);
+        f().attack_menu_button.on_click();
+        EXPECT_TRUE(f().dark_yumiya_button.visible);
+        EXPECT_EQ(f().dark_yumiya_button.enabled, cls == 2);
+        EXPECT_FALSE(f().yumiya_button.visible);
         EXPECT_TRUE(f().w_box.visible);
     }
 }
@@ -95,12 +95,12 @@ TEST_F(BattleUse, TenthUseLevelsUpBeforeTheAnnouncement) {
     EXPECT_EQ(s().technique_level(1), 2);
     auto& m = platform.messages;
     auto announce =
-        std::find(m.begin(), m.end(), "【" + technique_name_at(g(), 1, 2) + "】で攻撃した");
+        std::find(m.begin(), m.end(), "【" + technique_level_name(g(), 1, 2) + "】で攻撃した");
     ASSERT_NE(announce, m.end());
     ASSERT_NE(m.begin(), announce);
     // The level-up message of the refresh comes just before.
-    EXPECT_EQ(*std::prev(announce), "【" + technique_name_at(g(), 1, 1) + "】\r↓\r【" +
-                                        technique_name_at(g(), 1, 2) + "】へLvup！");
+    EXPECT_EQ(*std::prev(announce), "【" + technique_level_name(g(), 1, 1) + "】\r↓\r【" +
+                                        technique_level_name(g(), 1, 2) + "】へLvup！");
 }
 
 } // namespace

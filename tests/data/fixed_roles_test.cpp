@@ -1,7 +1,7 @@
 // The records of the built dat/ files that the rules look up by index or by text. A data edit that
 // moves or renames one of them breaks a rule silently in play; here it fails a test instead.
 
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 #include "state/load.h"
 #include "state/tables.h"
 #include "text/cp932.h"

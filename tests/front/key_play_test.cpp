@@ -254,7 +254,7 @@ TEST_F(KeyPlayTest, TheStoryWindowsOkTakesEnterOnEveryPage) {
     play_story(g, 5);
     for (int page = 0; page < 2; ++page) {
         SCOPED_TRACE(page);
-        ASSERT_TRUE(tick(g, g.form2.Timer1));
+        ASSERT_TRUE(tick(g, g.form2.story_timer));
         ASSERT_TRUE(g.form2.ok_bb.visible);
         carry_out(g, settle(story));
         ASSERT_EQ(story.focus, &g.form2.ok_bb);
@@ -266,7 +266,7 @@ TEST_F(KeyPlayTest, TheStoryWindowsOkTakesEnterOnEveryPage) {
         settle(*kp);
         EXPECT_EQ(kp->focus, nullptr); // the main window is put away meanwhile
     }
-    ASSERT_TRUE(tick(g, g.form2.Timer1)); // the closing
+    ASSERT_TRUE(tick(g, g.form2.story_timer)); // the closing
     EXPECT_FALSE(g.form2.visible);
 }
 

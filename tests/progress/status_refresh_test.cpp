@@ -2,6 +2,7 @@
 
 #include "progress/status_refresh.h"
 #include "shell/status_panels.h"
+#include "shell/technique_table.h"
 #include "state/load.h"
 
 #include <gtest/gtest.h>

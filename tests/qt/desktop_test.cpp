@@ -141,7 +141,7 @@ TEST_F(DesktopView, TwiceZoomIsTwiceTheSizeWithCrispPictures) {
     const QImage two = main()->grab().toImage();
     ASSERT_EQ(two.size(), QSize(1422, 790));
     EXPECT_EQ(widget("moji_l")->geometry(), QRect(312, 416, 402, 314));
-    EXPECT_EQ(widget("BitBtn3")->font().pixelSize(), 2 * g.form.BitBtn3.font.size_px);
+    EXPECT_EQ(widget("BitBtn3")->font().pixelSize(), 2 * g.form.help_button.font.size_px);
     // Each pixel of the picture is a 2 x 2 block of the same colour: nearest pixels, no blur.
     const QRect cg(157, 4, 200, 200);
     int differing = 0;
@@ -208,8 +208,8 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     g.form.start_box.hide();
     g.form.battle_box.show();
     g.form.w_box.show();
-    g.form.w1.show();
-    g.form.w2.show();
+    g.form.dekopin_button.show();
+    g.form.kenjutsu_button.show();
     view->sync();
     for (int i = 0; i < 40 && focused() != "w2"; ++i) key(Qt::Key_Tab);
     ASSERT_EQ(focused(), "w2");

@@ -34,7 +34,7 @@ class DesktopPlatform : public ::testing::Test {
 
 TEST_F(DesktopPlatform, SleepKeepsTheLoopRunningButNoGameTimer) {
     int refreshes = 0, other_events = 0;
-    g.form.Timer2.on_timer = [&] { ++refreshes; };
+    g.form.refresh_timer.on_timer = [&] { ++refreshes; };
     QTimer::singleShot(20, [&] { ++other_events; });
     QElapsedTimer clock;
     clock.start();

@@ -53,7 +53,7 @@ const fs::path game_dir = GAME_DIR;
     platform.attach(g, view);
     QuitSignals quit(g, view);
     start_up(g);
-    fire(g, g.form.Button39, Event::click);
+    fire(g, g.form.continue_button, Event::click);
     g.state.money = 4321;
     view.sync();
     QTimer::singleShot(0, [&] {

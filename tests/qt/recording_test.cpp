@@ -61,14 +61,14 @@ class RecordedGame : public ::testing::Test {
     void win_a_battle() {
         bool fought = false;
         for (int step = 0; step < 400; ++step) {
-            if (showing(g.form.w1_b)) {
+            if (showing(g.form.attack_menu_button)) {
                 fought = true;
-                click(g.form.w1_b);
-                click(g.form.w1);
+                click(g.form.attack_menu_button);
+                click(g.form.dekopin_button);
                 if (Control* e = first_enemy()) click(*e);
-            } else if (showing(g.form.Button27)) {
+            } else if (showing(g.form.advance_button)) {
                 if (fought) return;
-                click(g.form.Button27);
+                click(g.form.advance_button);
             } else {
                 QTest::qWait(15);
             }
@@ -86,20 +86,20 @@ class RecordedGame : public ::testing::Test {
 };
 
 TEST_F(RecordedGame, ThePlaybackOfARealGameEndsInItsState) {
-    click(g.form.Button1);  // a new game
-    click(g.form.Button65); // the default name
-    click(g.form.Button63); // OK
+    click(g.form.new_game_button);     // a new game
+    click(g.form.default_name_button); // the default name
+    click(g.form.confirm_name_button); // OK
     ASSERT_TRUE(showing(g.form.map2));
     click(g.form.map2); // the first dungeon
     win_a_battle();
-    for (int km = 0; km < 60 && showing(g.form.Button16); ++km)
-        click(g.form.Button16); // back to the map, a kilometre a click
+    for (int km = 0; km < 60 && showing(g.form.go_back_button); ++km)
+        click(g.form.go_back_button); // back to the map, a kilometre a click
     QTest::qWait(50);
-    click(g.form.Button14); // the shops
-    click(g.form.Button19); // the inn
-    click(g.form.Button26); // a night in the small room
-    click(g.form.Button20);
-    click(g.form.Button15);
+    click(g.form.shop_menu_button);  // the shops
+    click(g.form.inn_button);        // the inn
+    click(g.form.small_room_button); // a night in the small room
+    click(g.form.leave_inn_button);
+    click(g.form.leave_shop_menu_button);
     ASSERT_TRUE(view->main_window().widget()->close());
     ASSERT_TRUE(g.closed);
     recording->finish();

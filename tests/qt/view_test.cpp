@@ -136,8 +136,8 @@ TEST_F(TitleView, ScreenshotIsThePngOfTheWindow) {
 
 TEST_F(TitleView, TimersTickUnlessBlocked) {
     int blinks = 0, scrolls = 0;
-    g.form.Timer1.on_timer = [&] { ++blinks; };
-    g.form.Timer6.on_timer = [&] { ++scrolls; }; // disabled at start
+    g.form.mark_blink_timer.on_timer = [&] { ++blinks; };
+    g.form.opening_timer.on_timer = [&] { ++scrolls; }; // disabled at start
     QTest::qWait(400);
     EXPECT_GE(blinks, 2);
     EXPECT_EQ(scrolls, 0);
@@ -148,7 +148,7 @@ TEST_F(TitleView, TimersTickUnlessBlocked) {
     EXPECT_EQ(blinks, before);
     view->unblock();
 
-    g.form.Timer6.start();
+    g.form.opening_timer.start();
     view->sync();
     QTest::qWait(100);
     EXPECT_GT(scrolls, 0);

@@ -30,8 +30,8 @@ TEST(TickLines, RunsAndRepeatedPatternsShrinkToFewLines) {
         {{"Timer2", "Timer7", "Timer2", "Timer7", "Timer2", "Timer7", "Timer1"},
          {"ticks 3 Timer2 Timer7", "tick Timer1"}},
         {{"Timer2", "Timer7", "Timer1"}, {"tick Timer2", "tick Timer7", "tick Timer1"}},
-        {{"form2.Timer1", "form2.Timer1", "Timer2", "Timer7", "Timer2", "Timer7"},
-         {"tick form2.Timer1 2", "ticks 2 Timer2 Timer7"}},
+        {{"form2.story_timer", "form2.story_timer", "Timer2", "Timer7", "Timer2", "Timer7"},
+         {"tick form2.story_timer 2", "ticks 2 Timer2 Timer7"}},
     };
     for (const Case& c : cases) EXPECT_EQ(tick_lines(c.ticks), c.lines);
 }
@@ -73,23 +73,24 @@ class Recorded : public ::testing::Test {
         start_up(g);
         auto idle = [&](int rounds) {
             for (int i = 0; i < rounds; ++i) {
-                tick(g, g.form.Timer2);
-                tick(g, g.form.Timer7);
-                if (i % 7 == 6) tick(g, g.form.Timer1);
+                tick(g, g.form.refresh_timer);
+                tick(g, g.form.score_flash_timer);
+                if (i % 7 == 6) tick(g, g.form.mark_blink_timer);
             }
         };
         idle(20);
         inner.answers = {true, true};
-        fire(g, g.form.Button1, Event::click);
-        for (Control* c : {&g.form.Button80, &g.form.Button71, &g.form.Button81, &g.form.Button72})
+        fire(g, g.form.new_game_button, Event::click);
+        for (Control* c : {&g.form.raise_max_hp_button, &g.form.raise_money_button,
+                           &g.form.raise_max_mp_button, &g.form.raise_score_button})
             fire(g, *c, Event::click);
-        tick(g, g.form.Timer4);
+        tick(g, g.form.readout_timer);
         edit_text(g, g.form.name_e, "リリア");
-        fire(g, g.form.Button63, Event::click);
+        fire(g, g.form.confirm_name_button, Event::click);
         idle(30);
         fire(g, g.form.map2, Event::click);
         for (int step = 0; step < 6 && g.form.danjyon_box.visible; ++step) {
-            fire(g, g.form.Button27, Event::click);
+            fire(g, g.form.advance_button, Event::click);
             idle(5);
         }
         inner.answers = {true, true, true};

@@ -58,7 +58,7 @@ TEST(AvailableActions, OnlyWhatShowsAndIsEnabled) {
     EXPECT_TRUE(listed(title, "close"));
     EXPECT_FALSE(listed(title, "click w1_b")); // in the hidden battle panel
 
-    d.game().form.Button39.set_enabled(false);
+    d.game().form.continue_button.set_enabled(false);
     EXPECT_FALSE(listed(available_actions(d.game()), "click Button39"));
 
     // Each listed action, made concrete, is a line the driver runs.

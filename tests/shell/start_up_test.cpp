@@ -79,11 +79,11 @@ TEST(Events, TimerTicksWaitWhileAHandlerRuns) {
     test::GameFixture fx;
     Game& g = *fx.game;
     int ticks = 0;
-    g.form.Timer3.on_timer = [&] { ++ticks; };
-    g.form.Button14.on_click = [&] { EXPECT_FALSE(tick(g, g.form.Timer3)); };
-    EXPECT_TRUE(fire(g, g.form.Button14, Event::click));
+    g.form.idle_timer.on_timer = [&] { ++ticks; };
+    g.form.shop_menu_button.on_click = [&] { EXPECT_FALSE(tick(g, g.form.idle_timer)); };
+    EXPECT_TRUE(fire(g, g.form.shop_menu_button, Event::click));
     EXPECT_EQ(ticks, 0);
-    EXPECT_TRUE(tick(g, g.form.Timer3));
+    EXPECT_TRUE(tick(g, g.form.idle_timer));
     EXPECT_EQ(ticks, 1);
 }
 
@@ -92,7 +92,7 @@ TEST(Events, HelpPanelTakesTheTrackBarFromTheSavedDelay) {
     Game& g = *fx.game;
     start_up(g);
     g.state.message_delay_ms = 600;
-    fire(g, g.form.BitBtn3, Event::click);
+    fire(g, g.form.help_button, Event::click);
     EXPECT_TRUE(g.form.help_box.visible);
     EXPECT_EQ(g.form.e_sp_l.track_pos, 7);
     EXPECT_EQ(g.state.message_delay_ms, 600);
@@ -133,13 +133,13 @@ TEST(Events, EveryErrorAHandlerThrowsBecomesAnErrorBox) {
     };
     for (const auto& c : cases) {
         fx.platform.boxes.clear();
-        g.form.Button14.on_click = c.body;
-        EXPECT_TRUE(fire(g, g.form.Button14, Event::click));
+        g.form.shop_menu_button.on_click = c.body;
+        EXPECT_TRUE(fire(g, g.form.shop_menu_button, Event::click));
         EXPECT_EQ(fx.platform.boxes, std::vector<std::string>{c.box});
         EXPECT_EQ(g.handlers_running, 0);
     }
-    g.form.Button14.on_click = [] { throw harness_error("no answer"); };
-    EXPECT_THROW(fire(g, g.form.Button14, Event::click), harness_error);
+    g.form.shop_menu_button.on_click = [] { throw harness_error("no answer"); };
+    EXPECT_THROW(fire(g, g.form.shop_menu_button, Event::click), harness_error);
 }
 
 TEST(StartUp, ClearsTheTemporaryFilesACrashLeft) {

@@ -32,15 +32,15 @@ struct Story : ::testing::Test {
 
 TEST_F(Story, OpeningWhoseFirstLineEndsReturnsAfter31Ticks) {
     g.tables.opening_text[1] = "end";
-    fire(g, g.form.BitBtn7, Event::click);
+    fire(g, g.form.opening_button, Event::click);
     EXPECT_TRUE(g.form.open_box.visible);
     EXPECT_EQ(fx.platform.music.back(), "mid24.mid");
-    for (int i = 0; i < 30; ++i) tick(g, g.form.Timer6);
+    for (int i = 0; i < 30; ++i) tick(g, g.form.opening_timer);
     EXPECT_TRUE(g.form.open_box.visible);
-    tick(g, g.form.Timer6);
+    tick(g, g.form.opening_timer);
     EXPECT_FALSE(g.form.open_box.visible);
     EXPECT_TRUE(g.form.start_box.visible);
-    EXPECT_FALSE(g.form.Timer6.enabled);
+    EXPECT_FALSE(g.form.opening_timer.enabled);
     EXPECT_TRUE(fx.platform.drawn.empty());
     EXPECT_EQ(fx.platform.music.back(), "claping.mid");
 }
@@ -48,8 +48,8 @@ TEST_F(Story, OpeningWhoseFirstLineEndsReturnsAfter31Ticks) {
 TEST_F(Story, OpeningDrawsALineEvery30Ticks) {
     g.tables.opening_text[1] = "はじまり";
     g.tables.opening_text[2] = "end";
-    fire(g, g.form.BitBtn7, Event::click);
-    for (int i = 0; i < 31; ++i) tick(g, g.form.Timer6);
+    fire(g, g.form.opening_button, Event::click);
+    for (int i = 0; i < 31; ++i) tick(g, g.form.opening_timer);
     ASSERT_EQ(fx.platform.drawn.size(), 1u);
     EXPECT_EQ(fx.platform.drawn[0].text, "はじまり");
     EXPECT_EQ(fx.platform.drawn[0].y, 330);
@@ -62,7 +62,7 @@ TEST_F(Story, ClickDuringTheEndingDoesNothing) {
     fire(g, g.form.open_cg, Event::click);
     EXPECT_TRUE(g.form.open_box.visible);
     g.tables.ending_text[1] = "end";
-    for (int i = 0; i < 31; ++i) tick(g, g.form.Timer8);
+    for (int i = 0; i < 31; ++i) tick(g, g.form.ending_timer);
     EXPECT_EQ(fx.platform.music.back(), "stop");
     EXPECT_TRUE(g.form.open_box.visible); // the last image stays
     fire(g, g.form.open_cg, Event::click);
@@ -78,13 +78,13 @@ TEST_F(Story, PageOfSeventeenCharactersFillsTheFirstRow) {
     play_story(g, 5);
     EXPECT_FALSE(g.form.visible);
     EXPECT_TRUE(g.form2.visible);
-    tick(g, g.form2.Timer1);
+    tick(g, g.form2.story_timer);
     EXPECT_TRUE(g.form2.ok_bb.visible);
     EXPECT_EQ(fx.platform.drawn[16].x, 16 * 18);
     EXPECT_EQ(fx.platform.drawn[16].text, "あ");
     fx.platform.drawn.clear();
     fire(g, g.form2.ok_bb, Event::click);
-    tick(g, g.form2.Timer1);
+    tick(g, g.form2.story_timer);
     EXPECT_EQ(fx.platform.drawn[17].text, "い");
     EXPECT_EQ(fx.platform.drawn[17].x, 0);
     EXPECT_EQ(fx.platform.drawn[17].y, 20);
@@ -93,19 +93,19 @@ TEST_F(Story, PageOfSeventeenCharactersFillsTheFirstRow) {
 TEST_F(Story, PictureAndPortraitTakeEffectInOneStepThenTheEnding) {
     write_story("1\r\nstory0_1.bmp\r\n14\r\nface1.bmp\r\n2\r\nmid30.mid\r\n6\r\n\r\n");
     play_story(g, 5);
-    tick(g, g.form2.Timer1);
+    tick(g, g.form2.story_timer);
     EXPECT_EQ(g.story.position, 3);
     EXPECT_FALSE(g.form2.visible);
     EXPECT_TRUE(g.form.visible);
     EXPECT_TRUE(g.form.open_box.visible);
-    EXPECT_TRUE(g.form.Timer8.enabled);
+    EXPECT_TRUE(g.form.ending_timer.enabled);
     EXPECT_EQ(fx.platform.music,
               (std::vector<std::string>{"claping.mid", "mid30.mid", "mid13.mid"}));
 }
 
 TEST_F(Story, MissingStoryIsAnErrorAndNothingChanges) {
     std::filesystem::remove(dir / "dat" / "story0.dat");
-    fire(g, g.form.Button44, Event::click);
+    fire(g, g.form.ending_button, Event::click);
     ASSERT_EQ(fx.platform.boxes.size(), 1u);
     EXPECT_EQ(fx.platform.boxes.back().rfind("error: ", 0), 0u);
     EXPECT_TRUE(g.form.visible);

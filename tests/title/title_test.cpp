@@ -22,37 +22,37 @@ struct Title : ::testing::Test {
 
 TEST_F(Title, NewGameThenFivePointsThenRefusal) {
     fx.platform.answers.push_back(true);
-    click(g.form.Button1);
+    click(g.form.new_game_button);
     EXPECT_TRUE(g.form.name_box.visible);
     EXPECT_EQ(g.state.hero_name, "リリア・シシ");
     int32_t money = g.state.money;
-    for (int i = 0; i < 5; ++i) click(g.form.Button71);
+    for (int i = 0; i < 5; ++i) click(g.form.raise_money_button);
     EXPECT_EQ(g.state.money, money + 5000);
     EXPECT_EQ(g.state.alloc_points, 0);
-    click(g.form.Button80);
+    click(g.form.raise_max_hp_button);
     EXPECT_EQ(g.state.hero_max_hp, 60);
     EXPECT_EQ(fx.platform.sounds.back(), "0:off1.wav");
-    click(g.form.Button79);
+    click(g.form.undo_allocation_button);
     EXPECT_EQ(g.state.alloc_points, 5);
     EXPECT_EQ(g.state.money, 0);
 }
 
 TEST_F(Title, ConfirmingTheNameOpensTheMap) {
     fx.platform.answers.push_back(true);
-    click(g.form.Button1);
-    click(g.form.Button63);
+    click(g.form.new_game_button);
+    click(g.form.confirm_name_button);
     EXPECT_EQ(fx.platform.boxes.back(), "名前を入力してください");
     EXPECT_TRUE(g.form.name_box.visible);
-    click(g.form.Button65);
+    click(g.form.default_name_button);
     EXPECT_EQ(g.form.name_e.caption, "リリア・シシ");
     edit_text(g, g.form.name_e, "ＡＢＣＤＥＦ"); // cut to ten bytes
     EXPECT_EQ(g.form.name_e.caption, "ＡＢＣＤＥ");
-    click(g.form.Button81);
+    click(g.form.raise_max_mp_button);
     fx.platform.answers.push_back(false);
-    click(g.form.Button63);
+    click(g.form.confirm_name_button);
     EXPECT_TRUE(g.form.name_box.visible);
     fx.platform.answers.push_back(true);
-    click(g.form.Button63);
+    click(g.form.confirm_name_button);
     EXPECT_EQ(fx.platform.boxes.back(), "「ＡＢＣＤＥ」：いいですか？");
     EXPECT_EQ(g.state.hero_name, "ＡＢＣＤＥ");
     EXPECT_EQ(g.state.hero_hp, 60);
@@ -66,19 +66,19 @@ TEST_F(Title, ConfirmingTheNameOpensTheMap) {
 
 TEST_F(Title, AbortRestoresTheSaveAndContinueOpensTheMap) {
     fx.platform.answers.push_back(true);
-    click(g.form.Button1);
+    click(g.form.new_game_button);
     g.state.hero_name = "別人";
-    click(g.form.Button82);
+    click(g.form.abort_new_game_button);
     EXPECT_FALSE(g.form.name_box.visible);
     EXPECT_TRUE(g.form.start_box.visible);
     EXPECT_EQ(g.state.hero_name, "リリア・シシ"); // the shipped save's name
-    click(g.form.Button39);
+    click(g.form.continue_button);
     EXPECT_FALSE(g.form.start_box.visible);
     EXPECT_TRUE(g.form.map_box.visible);
 }
 
 TEST_F(Title, ReadoutShowsThePoints) {
-    tick(g, g.form.Timer4);
+    tick(g, g.form.readout_timer);
     EXPECT_EQ(g.form.state_up.caption.rfind("▼パラメーターの振り分け＞5\r\r最大HP：", 0), 0u);
 }
 
@@ -93,7 +93,7 @@ TEST_F(Title, ANameTheSaveCannotHoldIsRefusedAsItIsTyped) {
               "é");
 
     fx.platform.answers.push_back(true);
-    click(g.form.Button1);
+    click(g.form.new_game_button);
     ASSERT_TRUE(g.form.name_box.visible);
     fx.platform.sounds.clear();
     edit_text(g, g.form.name_e, "Zoé한😀");
@@ -108,9 +108,9 @@ TEST_F(Title, ANameTheSaveCannotHoldIsRefusedAsItIsTyped) {
     // Set other than by typing, it is refused at OK as well.
     g.form.name_e.set_caption("Zoé");
     fx.platform.answers.push_back(true);
-    click(g.form.Button63);
+    click(g.form.confirm_name_button);
     EXPECT_TRUE(g.form.name_box.visible);
     EXPECT_EQ(g.form.name_e.caption, "Zo");
-    click(g.form.Button63);
+    click(g.form.confirm_name_button);
     EXPECT_EQ(g.state.hero_name, "Zo");
 }

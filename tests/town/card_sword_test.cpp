@@ -46,7 +46,7 @@ TEST_F(CardShop, OpeningListsOnlyCardsAndLeavingReturnsToTheShops) {
     EXPECT_EQ(s.item_seen[article + 1], 1);
     EXPECT_EQ(fx.platform.sounds.back(), "0:1.wav");
 
-    ASSERT_TRUE(fire(g, g.form.Button30, Event::click));
+    ASSERT_TRUE(fire(g, g.form.leave_card_shop_button, Event::click));
     EXPECT_FALSE(g.form.card_box.visible || g.form.item_box.visible);
     EXPECT_TRUE(g.form.shop_box.visible);
 }
@@ -211,7 +211,7 @@ TEST_F(SwordShop, OpeningListsOnlySwords) {
     EXPECT_EQ(g.form.item_use.caption, "【剣】の解放");
     EXPECT_EQ(g.form.ken_l2.caption, "解放料金 0円");
     EXPECT_TRUE(g.form.ken_box.visible && g.form.item_box.visible && g.form.item_mark.visible);
-    ASSERT_TRUE(fire(g, g.form.Button18, Event::click));
+    ASSERT_TRUE(fire(g, g.form.leave_sword_shop_button, Event::click));
     EXPECT_FALSE(g.form.ken_box.visible || g.form.item_box.visible);
     EXPECT_TRUE(g.form.shop_box.visible);
 }

@@ -31,7 +31,7 @@ TEST_F(ClassChange, OpeningCaptionsTheClassesAndShowsTheLaterOnesByStars) {
     EXPECT_FALSE(g.form.wat_bk(5).visible || g.form.wat_bkl(5).visible);
 
     s.stars = 69;
-    fire(g, g.form.Button7, Event::click);
+    fire(g, g.form.leave_class_shop_button, Event::click);
     EXPECT_TRUE(g.form.shop_box.visible);
     EXPECT_FALSE(g.form.wat_box.visible);
     open();

@@ -1,7 +1,7 @@
 #include "town_fixture.h"
 
 #include "shell/events.h"
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 #include "town/home.h"
 
 using namespace verusora;
@@ -15,7 +15,7 @@ struct Home : test::TownTest {
         for (int k = 0; k < 16; ++k) g.form.home_images[k].edit_picture()->resize(64, 64, 0x0000FF);
         g.form.bak5.edit_picture()->resize(64, 64, 0xFF0000); // the defeat picture
     }
-    void enter() { ASSERT_TRUE(fire(g, g.form.Button23, Event::click)); }
+    void enter() { ASSERT_TRUE(fire(g, g.form.home_button, Event::click)); }
 };
 
 TEST(HomeTexts, LevelTitles) {
@@ -118,7 +118,7 @@ TEST_F(Home, FiguresShowByTheirState) {
 
     // Pictures are only ever shown: a figure gone back to 0 stays on the shelf.
     fig[0] = 0;
-    fire(g, g.form.Button24, Event::click);
+    fire(g, g.form.leave_home_button, Event::click);
     EXPECT_TRUE(g.form.map_box.visible);
     EXPECT_FALSE(g.form.my_box.visible);
     enter();

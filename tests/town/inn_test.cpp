@@ -31,17 +31,18 @@ TEST_F(Inn, EachRoomRestoresForItsPrice) {
     MainForm& f = g.form;
     const Case cases[] = {
         // The small room's 10 MP are capped by the refresh before its message.
-        {&f.Button26, 10, 5, 10, 0, "Hpが完全回復した\rMpが10回復した"},
-        {&f.Button29, 50, 5, 10, 0, "Hpが完全回復した\rMpが完全回復した"},
-        {&f.Button28, 100, 5, 100, 0, "Hpが完全回復した\rMpが完全回復した\r寿命が90回復した"},
-        {&f.Button22, 900, 5, 150, 1, "Hpが完全回復した\rMpが完全回復した\r寿命が150回復した"},
+        {&f.small_room_button, 10, 5, 10, 0, "Hpが完全回復した\rMpが10回復した"},
+        {&f.healing_room_button, 50, 5, 10, 0, "Hpが完全回復した\rMpが完全回復した"},
+        {&f.suite_button, 100, 5, 100, 0, "Hpが完全回復した\rMpが完全回復した\r寿命が90回復した"},
+        {&f.star_room_button, 900, 5, 150, 1,
+         "Hpが完全回復した\rMpが完全回復した\r寿命が150回復した"},
         {&f.yado_b, 2000, 5, 150, 1, "Hpが完全回復した\rMpが完全回復した\r寿命が150回復した"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->name);
         tired();
         s.money = c.price;
-        if (c.dream_draws) g.random.force(c.button == &f.Button22 ? 4 : 17); // dreamless
+        if (c.dream_draws) g.random.force(c.button == &f.star_room_button ? 4 : 17); // dreamless
         std::size_t said = messages().size();
         click(*c.button);
         EXPECT_EQ(g.random.forced_left(), 0u);
@@ -57,8 +58,10 @@ TEST_F(Inn, EachRoomRestoresForItsPrice) {
 
 TEST_F(Inn, TooLittleMoneyIsRefused) {
     MainForm& f = g.form;
-    const std::pair<Control*, int32_t> rooms[] = {
-        {&f.Button26, 10}, {&f.Button29, 50}, {&f.Button28, 100}, {&f.Button22, 900}};
+    const std::pair<Control*, int32_t> rooms[] = {{&f.small_room_button, 10},
+                                                  {&f.healing_room_button, 50},
+                                                  {&f.suite_button, 100},
+                                                  {&f.star_room_button, 900}};
     for (auto [button, price] : rooms) {
         s.money = price - 1;
         click(*button);

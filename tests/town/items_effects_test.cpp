@@ -127,7 +127,7 @@ TEST_F(ItemEffects, ThingsToReadAreKeptAndTheListStays) {
         // A figure lives in the rare list, the others in the main one.
         record(200, "試しの品", c.type, c.value);
         s.item_owned[200] = 1;
-        click(c.type == 8 ? g.form.Button12 : g.form.BitBtn1);
+        click(c.type == 8 ? g.form.rare_items_button : g.form.items_button);
         pick("試しの品");
         for (int time = 0; time < 2; ++time) {
             use();

@@ -65,9 +65,9 @@ TEST_F(FieldItems, BattleItemsByValue) {
         EXPECT_EQ(last_message(), c.result);
         EXPECT_EQ(s.item_owned[120], 0);
     }
-    ASSERT_FALSE(g.form.w34.visible);
+    ASSERT_FALSE(g.form.binta_kingdom_button.visible);
     own_and_use(120, 32, 0);
-    EXPECT_TRUE(g.form.w34.visible);
+    EXPECT_TRUE(g.form.binta_kingdom_button.visible);
     EXPECT_EQ(last_message(), "【奥儀ビンタ・キングダム】が使えるようになった！");
 }
 

@@ -28,7 +28,7 @@ struct ItemsTest : StartedGame {
     // Opens the item panel and picks the row that reads `name`.
     void pick(const std::string& name) {
         if (!g.form.item_box.visible) {
-            ASSERT_TRUE(fire(g, g.form.BitBtn1, Event::click));
+            ASSERT_TRUE(fire(g, g.form.items_button, Event::click));
         }
         const auto& rows = g.form.item_list.items;
         auto at = std::find(rows.begin(), rows.end(), name);
@@ -42,7 +42,7 @@ struct ItemsTest : StartedGame {
     void own_and_use(int i, int32_t type, int32_t value) {
         record(i, "試しの品", type, value);
         s.item_owned[i] = 1;
-        click(g.form.BitBtn1);
+        click(g.form.items_button);
         pick("試しの品");
         use();
     }

@@ -31,12 +31,12 @@ struct ItemList : test::ItemsTest {
 };
 
 TEST_F(ItemList, EachOpeningButtonListsItsKindsInIndexOrder) {
-    click(g.form.BitBtn1);
+    click(g.form.items_button);
     EXPECT_EQ(rows(), (Rows{"パン", "石", "楽譜下", "楽譜上"}));
     EXPECT_EQ(g.form.item_use.caption, "アイテム使用");
-    click(g.form.Button12);
+    click(g.form.rare_items_button);
     EXPECT_EQ(rows(), (Rows{"宝", "人形"}));
-    click(g.form.Button11);
+    click(g.form.cards_swords_button);
     EXPECT_EQ(rows(), (Rows{"剣", "札", "長剣"}));
     EXPECT_EQ(g.form.item_list.item_index, -1);
     EXPECT_TRUE(g.form.item_box.visible);
@@ -46,7 +46,7 @@ TEST_F(ItemList, EachOpeningButtonListsItsKindsInIndexOrder) {
 TEST_F(ItemList, ShopModesListOnlyTheirKindAndKeepTheShopCaption) {
     g.form.card_box.show();
     g.form.item_use.set_caption("【カード】の交換");
-    click(g.form.BitBtn1);
+    click(g.form.items_button);
     EXPECT_EQ(rows(), (Rows{"札"}));
     EXPECT_EQ(g.form.item_use.caption, "【カード】の交換");
     g.form.card_box.hide();
@@ -64,10 +64,10 @@ TEST_F(ItemList, FillingMarksEveryOwnedItemSeen) {
 TEST_F(ItemList, PickingShowsTheDescriptionOrTheFigureAndCardTexts) {
     pick("パン");
     EXPECT_EQ(g.form.item_about.caption, "説明5");
-    click(g.form.Button12);
+    click(g.form.rare_items_button);
     pick("人形");
     EXPECT_EQ(g.form.item_about.caption, "フィギュア - 2\r神様【人形】\r\r（全10体）");
-    click(g.form.Button11);
+    click(g.form.cards_swords_button);
     pick("札");
     EXPECT_EQ(g.form.item_about.caption, "クロニクルカード number 41");
     EXPECT_EQ(picked_item(g), 41);
@@ -75,13 +75,13 @@ TEST_F(ItemList, PickingShowsTheDescriptionOrTheFigureAndCardTexts) {
 
 TEST_F(ItemList, PickingNamesTheSwordOrCardAndItsFeeAtTheCounters) {
     g.form.ken_box.show();
-    click(g.form.BitBtn1);
+    click(g.form.items_button);
     pick("剣");
     EXPECT_EQ(g.form.ken_l.caption, "剣");
     EXPECT_EQ(g.form.ken_l2.caption, "解放料金 300円");
     EXPECT_EQ(g.form.card_l.caption, "");
     EXPECT_EQ(g.form.card_l2.caption, "交換料金 0円");
-    click(g.form.Button11);
+    click(g.form.cards_swords_button);
     pick("札");
     EXPECT_EQ(g.form.ken_l.caption, "");
     EXPECT_EQ(g.form.ken_l2.caption, "解放料金 0円");
@@ -92,13 +92,13 @@ TEST_F(ItemList, PickingNamesTheSwordOrCardAndItsFeeAtTheCounters) {
 TEST_F(ItemList, SwordsAndCardsAreTurnedInAtTheirCounters) {
     s.money = 5;
     g.form.card_box.show();
-    click(g.form.BitBtn1);
+    click(g.form.items_button);
     pick("札");
     use();
     EXPECT_EQ(last_message(), "ｶｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
     g.form.card_box.hide();
     g.form.ken_box.show();
-    click(g.form.BitBtn1);
+    click(g.form.items_button);
     pick("剣");
     use();
     EXPECT_EQ(last_message(), "ｿｰﾄﾞﾏｽﾀｰ｢お金が足りないよ？」");
@@ -123,14 +123,14 @@ TEST_F(ItemList, CancelClosesTheShopsAndTheMessageTurnsPlain) {
     g.form.ken_box.show();
     g.form.item_box.show();
     g.form.moji_l.set_font_color(message_result);
-    click(g.form.Button17);
+    click(g.form.close_items_button);
     EXPECT_TRUE(g.form.shop_box.visible);
     EXPECT_FALSE(g.form.ken_box.visible);
     EXPECT_FALSE(g.form.item_box.visible);
     EXPECT_EQ(g.form.moji_l.font.color, message_plain);
     g.form.shop_box.hide();
-    click(g.form.BitBtn1);
-    click(g.form.Button17);
+    click(g.form.items_button);
+    click(g.form.close_items_button);
     EXPECT_FALSE(g.form.shop_box.visible);
 }
 
@@ -157,12 +157,13 @@ TEST_F(ItemList, TheUseButtonRefusesWhatCannotBeUsedHere) {
         SCOPED_TRACE(std::string(c.row) + " " + c.message);
         g.form.card_box.set_visible(c.card_shop);
         g.form.ken_box.set_visible(c.sword_shop);
-        click(g.form.Button11);
-        click(g.form.Button12);
-        click(g.form.BitBtn1);
+        click(g.form.cards_swords_button);
+        click(g.form.rare_items_button);
+        click(g.form.items_button);
         if (*c.row) {
             // Every kind is listed under one of the buttons.
-            for (Control* b : {&g.form.BitBtn1, &g.form.Button11, &g.form.Button12}) {
+            for (Control* b :
+                 {&g.form.items_button, &g.form.cards_swords_button, &g.form.rare_items_button}) {
                 click(*b);
                 const Rows& r = rows();
                 if (std::find(r.begin(), r.end(), c.row) != r.end()) break;
@@ -181,7 +182,7 @@ TEST_F(ItemList, TheUseButtonRefusesWhatCannotBeUsedHere) {
 TEST_F(ItemList, AnEmptyNamedEntryIsNotSelected) {
     record(2, "", 0, 5);
     s.item_owned[2] = 1;
-    click(g.form.BitBtn1);
+    click(g.form.items_button);
     ASSERT_EQ(rows().front(), "");
     ASSERT_TRUE(pick_row(g, g.form.item_list, 0));
     use();

@@ -72,7 +72,7 @@ TEST_F(Pet, PanelPictureFollowsFriendship) {
         EXPECT_EQ(g.form.jau_cg.picture.at(70, 70), c.colour);
     }
     // BitBtn6 is the same toggle: it closes the panel.
-    fire(g, g.form.BitBtn6, Event::click);
+    fire(g, g.form.close_pet_button, Event::click);
     EXPECT_FALSE(g.form.p_box.visible);
 }
 

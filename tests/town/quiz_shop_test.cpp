@@ -36,7 +36,7 @@ struct QuizShop : test::StartedGame {
     void answer(int row, const std::string& text) {
         if (row >= 0) pick_row(g, list, row);
         edit_text(g, g.form.quiz_ans, text);
-        fire(g, g.form.Button46, Event::click);
+        fire(g, g.form.answer_quiz_button, Event::click);
     }
     const std::string& last_message() const { return fx.platform.messages.back(); }
 };
@@ -50,7 +50,7 @@ TEST_F(QuizShop, OpeningListsTheQuestionsForTheStars) {
     pick_row(g, list, 4);
     EXPECT_EQ(g.form.quiz_about.caption, "問い4");
 
-    fire(g, g.form.Button45, Event::click);
+    fire(g, g.form.leave_quiz_shop_button, Event::click);
     EXPECT_FALSE(g.form.quiz_box.visible);
     EXPECT_TRUE(g.form.spacial_box.visible);
     s.stars = 50;

@@ -96,7 +96,7 @@ TEST_F(SpiritShop, ParanoiaDrawsFromAMultipleOfTheOldValue) {
 }
 
 TEST_F(SpiritShop, LeavingReturnsToTheShops) {
-    ASSERT_TRUE(fire(g, g.form.Button85, Event::click));
+    ASSERT_TRUE(fire(g, g.form.leave_spirit_shop_button, Event::click));
     EXPECT_FALSE(g.form.aiko_box.visible);
     EXPECT_TRUE(g.form.shop_box.visible);
 }

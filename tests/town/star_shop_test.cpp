@@ -26,8 +26,8 @@ TEST_F(StarShop, StarsSellAtTheirPriceWithoutThePause) {
         int32_t price, count;
         std::string text;
     };
-    const Case cases[] = {{&g.form.Button13, 1000, 1, "【星】を１つ購入した"},
-                          {&g.form.Button9, 10000, 10, "【星】を１０コ購入した"},
+    const Case cases[] = {{&g.form.one_star_button, 1000, 1, "【星】を１つ購入した"},
+                          {&g.form.star_system_button, 10000, 10, "【星】を１０コ購入した"},
                           {&g.form.s_b1, 100000, 100, "【星】を１００コ購入した"},
                           {&g.form.s_b2, 1000000, 1000, "【星】を１０００コ購入した"}};
     for (const Case& c : cases) {
@@ -54,20 +54,20 @@ TEST_F(StarShop, StarsSellAtTheirPriceWithoutThePause) {
 
 TEST_F(StarShop, APaintingIsSoldOnce) {
     s.money = 10000;
-    fire(g, g.form.Button37, Event::click);
+    fire(g, g.form.painting3_button, Event::click);
     EXPECT_EQ(last_message(), "絵画【ガニメデ・シシ】を手に入れた");
     EXPECT_EQ(s.figure_owned[28], 1);
     EXPECT_EQ(s.money, 0);
     s.money = 10000;
-    fire(g, g.form.Button37, Event::click);
+    fire(g, g.form.painting3_button, Event::click);
     EXPECT_EQ(last_message(), "もう持っているよ");
     EXPECT_EQ(s.money, 10000);
     s.money = 99999;
-    fire(g, g.form.Button38, Event::click);
+    fire(g, g.form.painting1_button, Event::click);
     EXPECT_EQ(last_message(), "お金が足りないヨ");
     EXPECT_EQ(s.figure_owned[26], 0);
     s.money = 50000;
-    fire(g, g.form.Button36, Event::click);
+    fire(g, g.form.painting2_button, Event::click);
     EXPECT_EQ(last_message(), "絵画【聖戦士・別れの曲】を手に入れた");
     EXPECT_EQ(s.figure_owned[27], 1);
 }
@@ -90,12 +90,12 @@ TEST_F(StarShop, TheStealTechniqueIsSoldOnce) {
 TEST_F(StarShop, WaterGrowsThePlantUpToItsCap) {
     s.money = 500 * 41;
     s.plant_growth = 0;
-    for (int i = 0; i < 41; ++i) fire(g, g.form.Button56, Event::click);
+    for (int i = 0; i < 41; ++i) fire(g, g.form.plant_water_button, Event::click);
     EXPECT_EQ(last_message(), "おうちの【植物】が喜んだ！\r\r＞成長：41");
     EXPECT_EQ(s.money, 0);
     status_refresh(g);
     EXPECT_EQ(s.plant_growth, 40);
-    fire(g, g.form.Button56, Event::click);
+    fire(g, g.form.plant_water_button, Event::click);
     EXPECT_EQ(last_message(), "お金が足りないヨ");
 }
 

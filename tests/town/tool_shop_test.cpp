@@ -26,11 +26,11 @@ TEST_F(ToolShop, GoodsAreSoldOnceEach) {
         const char* message;
     };
     const Case cases[] = {
-        {&f.Button32, 0, 10, "【ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
-        {&f.Button35, 1, 30, "【ﾛﾝｸﾞ･ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
-        {&f.Button33, 14, 20, "【スミレ草】を購入した"},
-        {&f.Button34, 3, 300, "【バタースティックパン】を購入した"},
-        {&f.Button42, 47, 200, "【エリスの石のかけら】を購入した"},
+        {&f.stick_bread_button, 0, 10, "【ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
+        {&f.large_stick_bread_button, 1, 30, "【ﾛﾝｸﾞ･ｽﾃｨｯｸﾊﾟﾝ】を購入した"},
+        {&f.violet_button, 14, 20, "【スミレ草】を購入した"},
+        {&f.butter_stick_button, 3, 300, "【バタースティックパン】を購入した"},
+        {&f.eris_stone_button, 47, 200, "【エリスの石のかけら】を購入した"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button->name);

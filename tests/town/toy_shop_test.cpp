@@ -54,7 +54,7 @@ TEST_F(ToyShop, OpeningListsTheArticlesAndClearsTheLastChoice) {
     open(45);
     pick(3);
     ASSERT_FALSE(g.form.toy_about2.caption.empty());
-    fire(g, g.form.Button41, Event::click);
+    fire(g, g.form.leave_toy_shop_button, Event::click);
     EXPECT_FALSE(g.form.toy_box.visible);
     EXPECT_TRUE(g.form.shop_box.visible);
     open(80);
@@ -123,7 +123,7 @@ TEST_F(ToyShop, Refusals) {
         }
         int32_t money = g.state.money;
         int32_t score = g.state.score;
-        ASSERT_TRUE(fire(g, g.form.Button84, Event::click));
+        ASSERT_TRUE(fire(g, g.form.buy_toy_button, Event::click));
         EXPECT_EQ(last_sound(), "0:off1.wav");
         EXPECT_EQ(last_message(), c.message);
         EXPECT_EQ(g.state.money, money);
@@ -152,7 +152,7 @@ TEST_F(ToyShop, PurchasesPayTheirPoints) {
         pick(c.row);
         g.state.money = price(c.row); // exactly the price is enough
         g.state.score = 0;
-        fire(g, g.form.Button84, Event::click);
+        fire(g, g.form.buy_toy_button, Event::click);
         EXPECT_EQ(g.state.money, 0);
         EXPECT_EQ(g.state.figure_owned[c.row], 1);
         EXPECT_EQ(fx.platform.sounds.end()[-2], "0:on1.wav");
@@ -168,12 +168,12 @@ TEST_F(ToyShop, RowEightTeachesStargazingOnce) {
     pick(8);
     g.state.money = 2 * price(8);
     g.state.score = 0;
-    fire(g, g.form.Button84, Event::click);
+    fire(g, g.form.buy_toy_button, Event::click);
     EXPECT_EQ(g.state.technique_level(24), 1);
     EXPECT_EQ(last_message(), "【星を見上げる】の技を修得した！");
     EXPECT_EQ(g.state.score, 110 + 1100);
     EXPECT_EQ(g.form.point_add_l.caption, "     ＋1100,＋100");
-    fire(g, g.form.Button84, Event::click);
+    fire(g, g.form.buy_toy_button, Event::click);
     EXPECT_EQ(last_message(), "それはもうもってるよ？");
     EXPECT_EQ(g.state.money, price(8));
 
@@ -181,7 +181,7 @@ TEST_F(ToyShop, RowEightTeachesStargazingOnce) {
     g.state.figure_owned[8] = 0;
     g.state.technique_level(24) = 3;
     g.state.score = 0;
-    fire(g, g.form.Button84, Event::click);
+    fire(g, g.form.buy_toy_button, Event::click);
     EXPECT_EQ(g.state.figure_owned[8], 1);
     EXPECT_EQ(g.state.technique_level(24), 3);
     EXPECT_EQ(g.state.score, 0);

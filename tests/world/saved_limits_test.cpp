@@ -27,7 +27,7 @@ TEST(SavedLimits, SavedValuesAtTheLimitsDoNotWrap) {
     using Fx = test::BattleFixture;
     auto step = [](Fx& t) {
         t.force({30}); // a quiet step
-        t.f().Button27.on_click();
+        t.f().advance_button.on_click();
     };
     auto kreuz = [](Fx& t) {
         const auto& jobs = t.g().tables.enemy_job_names;
@@ -45,9 +45,11 @@ TEST(SavedLimits, SavedValuesAtTheLimitsDoNotWrap) {
         int64_t expected;
     } cases[] = {
         {"help opened at the lowest delay", [](GameState& s) { s.message_delay_ms = INT_MIN; },
-         [](Fx& t) { t.f().BitBtn3.on_click(); }, [](Fx& t) { return t.f().e_sp_l.track_pos; }, 0},
+         [](Fx& t) { t.f().help_button.on_click(); }, [](Fx& t) { return t.f().e_sp_l.track_pos; },
+         0},
         {"play time ticked at the top", [](GameState& s) { s.play_time = INT_MAX; },
-         [](Fx& t) { t.f().Timer5.on_timer(); }, [](Fx& t) { return t.s().play_time; }, 999999},
+         [](Fx& t) { t.f().play_time_timer.on_timer(); }, [](Fx& t) { return t.s().play_time; },
+         999999},
         // The pause is capped at the slowest the bar sets; a wrapped sum would pause not at all.
         {"slow message at the longest delay", [](GameState& s) { s.message_delay_ms = INT_MAX; },
          [](Fx& t) { show_message_slow(t.g(), "「」"); },

@@ -12,7 +12,7 @@ using Walking = test::BattleFixture;
 TEST_F(Walking, AStepCostsLifespanAndAQuietDrawDoesNothing) {
     s().extra_enemy_rate = 29;
     force({30});
-    f().Button27.on_click();
+    f().advance_button.on_click();
     EXPECT_EQ(s().dungeon_distance, 2);
     EXPECT_EQ(s().lifespan, 119);
     EXPECT_EQ(s().extra_enemy_rate, 30);
@@ -24,8 +24,8 @@ TEST_F(Walking, NoLifespanLeftCostsHpAndSpiritDownToOne) {
     s().hero_hp = 1;
     s().spirit_value = 5;
     force({30, 30});
-    f().Button27.on_click();
-    f().Button27.on_click();
+    f().advance_button.on_click();
+    f().advance_button.on_click();
     EXPECT_EQ(s().lifespan, 0);
     EXPECT_EQ(s().hero_hp, 1);
     EXPECT_EQ(s().spirit_value, 3);
@@ -46,7 +46,7 @@ TEST_F(Walking, FlashesShowTheirEventButtons) {
         f().wana_b.hide();
         f().d_wana_b.hide();
         force({c.draw});
-        f().Button27.on_click();
+        f().advance_button.on_click();
         EXPECT_TRUE((f().*c.button).visible) << c.draw;
     }
 }
@@ -65,7 +65,7 @@ TEST_F(Walking, TrapOutcomeTakesThePlaceOfTheStep) {
         s().extra_enemy_rate = 12;
         (f().*c.button).show();
         force({c.draw});
-        f().Button27.on_click();
+        f().advance_button.on_click();
         EXPECT_FALSE((f().*c.button).visible);
         EXPECT_EQ(s().dungeon_distance, 5);
         EXPECT_EQ(s().lifespan, 80);
@@ -123,7 +123,7 @@ TEST_F(Walking, TrapOutcomesBySeverity) {
 TEST_F(Walking, GoingBackFromTheFirstKilometreLeavesAndSaves) {
     f().danjyon_box.show();
     f().sira_b.show();
-    f().Button16.on_click();
+    f().go_back_button.on_click();
     EXPECT_EQ(s().dungeon_distance, 0);
     EXPECT_EQ(s().lifespan, 119);
     EXPECT_FALSE(f().sira_b.visible);

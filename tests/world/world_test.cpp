@@ -73,14 +73,14 @@ TEST(DungeonTable, RowsAndTheirFoes) {
 
 TEST_F(World, MenusLeadToTheShopsAndBack) {
     g.state.stars = 3001;
-    ASSERT_TRUE(fire(g, g.form.Button14, Event::click));
+    ASSERT_TRUE(fire(g, g.form.shop_menu_button, Event::click));
     EXPECT_TRUE(g.form.shop_box.visible);
-    fire(g, g.form.Button21, Event::click);
+    fire(g, g.form.tool_shop_button, Event::click);
     EXPECT_TRUE(g.form.dougu_box.visible);
     EXPECT_TRUE(g.form.dougu_b2.visible);
-    fire(g, g.form.Button31, Event::click);
+    fire(g, g.form.leave_tool_shop_button, Event::click);
     EXPECT_TRUE(g.form.shop_box.visible);
-    fire(g, g.form.Button15, Event::click);
+    fire(g, g.form.leave_shop_menu_button, Event::click);
     EXPECT_TRUE(g.form.map_box.visible);
     fire(g, g.form.map0, Event::click);
     EXPECT_TRUE(g.form.star_box.visible);

@@ -2,7 +2,7 @@
 
 #include "shell/form/define.h"
 #include "shell/form/main_form.h"
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 
 #include <string>
 
@@ -36,10 +36,10 @@ void define_help_controls(MainForm& f) {
     bar.track_pos = 6;
     DEF(sp_l_l, Kind::label, &box, 104, 330, 104, 14);
     DEF(bgm_head_l, Kind::label, &box, 232, 330, 60, 14, "ＢＧＭ").font.color = 0xFFFF00;
-    DEF(BitBtn10, Kind::bitmap_button, &box, 232, 346, 56, 25, "ON");
-    DEF(BitBtn5, Kind::bitmap_button, &box, 292, 346, 56, 25, "OFF");
-    DEF(Button47, Kind::button, &box, 464, 346, 120, 25, "ｲﾝﾀｰﾈｯﾄ･ﾗﾝｷﾝｸﾞ");
-    DEF(BitBtn2, Kind::bitmap_button, &box, 592, 346, 100, 25, "とじる");
+    DEF_AS(bgm_on_button, "BitBtn10", Kind::bitmap_button, &box, 232, 346, 56, 25, "ON");
+    DEF_AS(bgm_off_button, "BitBtn5", Kind::bitmap_button, &box, 292, 346, 56, 25, "OFF");
+    DEF_AS(ranking_button, "Button47", Kind::button, &box, 464, 346, 120, 25, "ｲﾝﾀｰﾈｯﾄ･ﾗﾝｷﾝｸﾞ");
+    DEF_AS(close_help_button, "BitBtn2", Kind::bitmap_button, &box, 592, 346, 100, 25, "とじる");
     DEF(save_path_l, Kind::label, &box, 216, 374, 484, 14).font = {"ＭＳ Ｐゴシック", 12, false,
                                                                    0xC0C0C0};
 
@@ -48,11 +48,12 @@ void define_help_controls(MainForm& f) {
     static constexpr const char* rank_headings[5] = {"INFOMATION", "申し込み方法", "備考",
                                                      "期間・賞品", "アドレス"};
     static constexpr const char* rank_texts[3] = {
-        "このソフトが入っているフォルダに「投稿用.txt」というファイルが作成されるので、書きこみや"
-        "メールの場合は、それをコピーしてペーストして利用してください★よくわからないという人は、"
-        "普通に書きこみしてね。",
-        "点数、レベル、星の数、精霊名と精霊値、精霊の効果などを、ホームページ掲示板にかメールにて、"
-        "書きこみして下さい。",
+        ("このソフトが入っているフォルダに「投稿用.txt」というファイルが作成されるので、書きこみや"
+         "メールの場合は、それをコピーしてペーストして利用してください★よくわからないという人は、"
+         "普通に書きこみしてね。"),
+        ("点数、レベル、星の数、精霊名と精霊値、精霊の効果などを、ホームページ掲示板にかメールにて"
+         "、"
+         "書きこみして下さい。"),
         "ホームページを参照してね☆上位入賞者には、賞品もあるかも！？"};
     const int heading_top[5] = {8, 72, 120, 160, 200};
     for (int i = 0; i < 5; ++i) {
@@ -73,7 +74,7 @@ void define_help_controls(MainForm& f) {
     Control& mail = DEF(rank_mail_e, Kind::edit, &rank, 80, 236, 300, 18, ranking_mail_address);
     mail.read_only = true;
     DEF(rank_Cg, Kind::picture, &rank, 8, 8, 64, 64);
-    DEF(Button48, Kind::button, &rank, 440, 226, 76, 25, "戻る");
+    DEF_AS(close_ranking_button, "Button48", Kind::button, &rank, 440, 226, 76, 25, "戻る");
 }
 
 } // namespace verusora

@@ -12,9 +12,9 @@ struct HelpControls {
     Control help_box;
     std::array<Control, 9> help_heading, help_text;
     Control sp_head_l, sp_fast_l, sp_slow_l, e_sp_l, sp_l_l;
-    Control bgm_head_l, BitBtn10, BitBtn5, Button47, BitBtn2;
+    Control bgm_head_l, bgm_on_button, bgm_off_button, ranking_button, close_help_button;
     Control save_path_l; // where the save file is, one line at the panel's foot
-    Control rank_box, rank_Cg, Button48, rank_site_e, rank_mail_e;
+    Control rank_box, rank_Cg, close_ranking_button, rank_site_e, rank_mail_e;
     std::array<Control, 5> rank_heading;
     std::array<Control, 3> rank_text;
 };

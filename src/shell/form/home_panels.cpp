@@ -35,8 +35,8 @@ void define_toy_shop(MainForm& f) {
     text_label(DEF(toy_about, Kind::label, &toy, 166, 56, 204, 100), 12, true);
     text_label(DEF(toy_about3, Kind::label, &toy, 166, 172, 204, 18), 16, false);
     DEF(cg_f, Kind::picture, &toy, 384, 12, 160, 160);
-    DEF(Button84, Kind::button, &toy, 384, 176, 76, 24, "買おう");
-    DEF(Button41, Kind::button, &toy, 468, 176, 76, 24, "出る");
+    DEF_AS(buy_toy_button, "Button84", Kind::button, &toy, 384, 176, 76, 24, "買おう");
+    DEF_AS(leave_toy_shop_button, "Button41", Kind::button, &toy, 468, 176, 76, 24, "出る");
 }
 
 // The figures on the left in rows of 64 x 64, the paintings in three rows to their right, the
@@ -71,7 +71,7 @@ void define_home(MainForm& f) {
     text_label(DEF(state_my, Kind::label, &home, 496, 192, 205, 165), 12, true);
     text_label(DEF(f_moji, Kind::label, &home, 7, 308, 338, 85), 12, true);
     hidden(DEF(bokujyo_b, Kind::button, &home, 512, 360, 80, 25, "ペット"));
-    DEF(Button24, Kind::button, &home, 600, 360, 80, 25, "出る");
+    DEF_AS(leave_home_button, "Button24", Kind::button, &home, 600, 360, 80, 25, "出る");
 }
 
 void define_pet_panel(MainForm& f) {
@@ -80,7 +80,7 @@ void define_pet_panel(MainForm& f) {
     text.font = {"ＭＳ ゴシック", 15, true, white};
     text.word_wrap = true;
     DEF(jau_cg, Kind::picture, &pet, 6, 196, 140, 140);
-    DEF(BitBtn6, Kind::bitmap_button, &pet, 36, 340, 80, 25, "閉じる");
+    DEF_AS(close_pet_button, "BitBtn6", Kind::bitmap_button, &pet, 36, 340, 80, 25, "閉じる");
 }
 
 } // namespace

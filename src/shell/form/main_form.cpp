@@ -26,14 +26,14 @@ MainForm::MainForm() {
     define_home_controls(f);
     assign_roles(f);
 
-    DEF_TIMER(Timer1, 75, true);
-    DEF_TIMER(Timer2, 10, true);
-    DEF_TIMER(Timer3, 50, true);
-    DEF_TIMER(Timer4, 100, true);
-    DEF_TIMER(Timer5, 70000, true);
-    DEF_TIMER(Timer6, 10, false);
-    DEF_TIMER(Timer7, 10, true);
-    DEF_TIMER(Timer8, 10, false);
+    DEF_TIMER_AS(mark_blink_timer, "Timer1", 75, true);
+    DEF_TIMER_AS(refresh_timer, "Timer2", 10, true);
+    DEF_TIMER_AS(idle_timer, "Timer3", 50, true); // runs with no handler
+    DEF_TIMER_AS(readout_timer, "Timer4", 100, true);
+    DEF_TIMER_AS(play_time_timer, "Timer5", 70000, true);
+    DEF_TIMER_AS(opening_timer, "Timer6", 10, false);
+    DEF_TIMER_AS(score_flash_timer, "Timer7", 10, true);
+    DEF_TIMER_AS(ending_timer, "Timer8", 10, false);
 }
 
 } // namespace verusora

@@ -28,7 +28,8 @@ struct MainForm : Window,
     MainForm(const MainForm&) = delete;
     MainForm& operator=(const MainForm&) = delete;
 
-    Timer Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8;
+    Timer mark_blink_timer, refresh_timer, idle_timer, readout_timer, play_time_timer,
+        opening_timer, score_flash_timer, ending_timer;
 };
 
 } // namespace verusora

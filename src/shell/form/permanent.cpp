@@ -51,15 +51,15 @@ void define_permanent_controls(MainForm& f) {
     }
     Control& m = DEF(mark, Kind::label, nullptr, -100, -100, 21, 21, "▼");
     m.font = {"ＭＳ Ｐゴシック", 21, true, 0xFFFFFF};
-    m.refresh_blind = true; // Timer1 blinks it
+    m.refresh_blind = true; // mark_blink_timer blinks it
     Control& m2 = DEF(mark2, Kind::label, nullptr, -100, -100, 100, 100);
     m2.frame_only = true;
     m2.font.color = 0xFFFFFF;
     DEF(pet_b, Kind::button, nullptr, 4, 356, 60, 17, "▽ＰＥＴ").visible = false;
-    DEF(BitBtn3, Kind::bitmap_button, nullptr, 360, 4, 52, 45, "ＡVＯＵＴ");
-    DEF(Button11, Kind::button, nullptr, 416, 4, 60, 22, "card・剣");
-    DEF(Button12, Kind::button, nullptr, 416, 28, 60, 22, "レアitem");
-    DEF(BitBtn1, Kind::bitmap_button, nullptr, 480, 4, 69, 45, "アイテム");
+    DEF_AS(help_button, "BitBtn3", Kind::bitmap_button, nullptr, 360, 4, 52, 45, "ＡVＯＵＴ");
+    DEF_AS(cards_swords_button, "Button11", Kind::button, nullptr, 416, 4, 60, 22, "card・剣");
+    DEF_AS(rare_items_button, "Button12", Kind::button, nullptr, 416, 28, 60, 22, "レアitem");
+    DEF_AS(items_button, "BitBtn1", Kind::bitmap_button, nullptr, 480, 4, 69, 45, "アイテム");
 
     Control& about = DEF(about_box, Kind::panel, nullptr, 552, 216, 153, 133, "じゅくれんど");
     DEF(w_lv, Kind::label, &about, 8, 16, 40, 13);

@@ -12,7 +12,7 @@ struct PermanentControls {
     Control effect_caption_l, aiko_flug_l, z_l, job_n_l, job_l;
     Control money_caption_l, state_l2, score_caption_l, point_l;
     Control e_state, e_state2, e_state3, e_state4, mark, mark2;
-    Control pet_b, BitBtn3, Button11, Button12, BitBtn1;
+    Control pet_b, help_button, cards_swords_button, rare_items_button, items_button;
     Control about_box, w_lv, w_exp2, w_exp, w_name, w_aboutl, w_about, w_about3, w_about2;
     Control die_l;
     // Hidden picture holders.

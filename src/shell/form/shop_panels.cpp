@@ -33,9 +33,11 @@ void define_counter(MainForm& f, Control& box, Named name, Named fee, Named out)
 
 void define_card_sword(MainForm& f) {
     Control& card = define_shop_panel(f, NAMED(card_box), 720, 201, 205, "CARD SHOP");
-    define_counter(f, card, NAMED(card_l), NAMED(card_l2), NAMED(Button30));
+    define_counter(f, card, NAMED(card_l), NAMED(card_l2),
+                   NAMED_AS(leave_card_shop_button, "Button30"));
     Control& ken = define_shop_panel(f, NAMED(ken_box), 740, 201, 205, "SWORD SHOP");
-    define_counter(f, ken, NAMED(ken_l), NAMED(ken_l2), NAMED(Button18));
+    define_counter(f, ken, NAMED(ken_l), NAMED(ken_l2),
+                   NAMED_AS(leave_sword_shop_button, "Button18"));
 }
 
 // Two columns of five spirits, cheapest first; only the first is there from the start.
@@ -64,7 +66,7 @@ void define_spirit_shop(MainForm& f) {
                                    &aiko, left + 88, top - 2, 96, 28, prices[k]));
         if (k > 1) hidden(b), hidden(l);
     }
-    DEF(Button85, Kind::button, &aiko, 312, 176, 73, 23, "出る");
+    DEF_AS(leave_spirit_shop_button, "Button85", Kind::button, &aiko, 312, 176, 73, 23, "出る");
 }
 
 void define_quiz_shop(MainForm& f) {
@@ -74,8 +76,8 @@ void define_quiz_shop(MainForm& f) {
     DEF(quiz_list, Kind::list_box, &quiz, 8, 32, 120, 165);
     wrapped(DEF(quiz_about, Kind::label, &quiz, 136, 32, 249, 100));
     DEF(quiz_ans, Kind::edit, &quiz, 136, 142, 249, 21);
-    DEF(Button46, Kind::button, &quiz, 136, 174, 80, 23, "→ＯＫ");
-    DEF(Button45, Kind::button, &quiz, 312, 174, 73, 23, "出る");
+    DEF_AS(answer_quiz_button, "Button46", Kind::button, &quiz, 136, 174, 80, 23, "→ＯＫ");
+    DEF_AS(leave_quiz_shop_button, "Button45", Kind::button, &quiz, 312, 174, 73, 23, "出る");
 }
 
 // The requirement fills the label's first line with full-width blanks, so that the effect
@@ -112,7 +114,7 @@ void define_class_change(MainForm& f) {
     about.font.size_px = 10;
     DEF(Image17, Kind::picture, &wat, 8, 128, 44, 44);
     wrapped(DEF(wat_fee_l, Kind::label, &wat, 58, 132, 110, 28, "クラスチェンジ料金：１０００円"));
-    DEF(Button7, Kind::button, &wat, 8, 176, 73, 23, "出る");
+    DEF_AS(leave_class_shop_button, "Button7", Kind::button, &wat, 8, 176, 73, 23, "出る");
     for (int c = 1; c <= 5; ++c) {
         int top = 14 + (c - 1) * 37;
         DEF_AT(wat_buttons, c, "wat_b", c, Kind::button, &wat, 176, top, 80, 23, offers[c].name);
@@ -134,15 +136,19 @@ void define_star_seller(MainForm& f) {
         bool shown;
     };
     const Good goods[] = {
-        {NAMED(Button13), NAMED(Button13l), "星", "1000円／星１つ", true},
-        {NAMED(Button9), NAMED(Button9l), "星系", "10000円／　　星１０個分", true},
+        {NAMED_AS(one_star_button, "Button13"), NAMED(Button13l), "星", "1000円／星１つ", true},
+        {NAMED_AS(star_system_button, "Button9"), NAMED(Button9l), "星系",
+         "10000円／　　星１０個分", true},
         {NAMED(s_b1), NAMED(s_b1l), "銀河系", "100000円／　　星１００個分", false},
         {NAMED(s_b2), NAMED(s_b2l), "１ｂｏｘ", "1000000円／　星１０００個分", false},
-        {NAMED(Button38), NAMED(Button38l), "絵画１", "100000円／魔女が描かれている", true},
-        {NAMED(Button36), NAMED(Button36l), "絵画２", "50000円／男が描かれている", true},
-        {NAMED(Button37), NAMED(Button37l), "絵画３", "10000円／老人 が描かれている", true},
+        {NAMED_AS(painting1_button, "Button38"), NAMED(Button38l), "絵画１",
+         "100000円／魔女が描かれている", true},
+        {NAMED_AS(painting2_button, "Button36"), NAMED(Button36l), "絵画２",
+         "50000円／男が描かれている", true},
+        {NAMED_AS(painting3_button, "Button37"), NAMED(Button37l), "絵画３",
+         "10000円／老人 が描かれている", true},
         {NAMED(exstra1_b), NAMED(exstra1_bl), "？？？？", "50000円／????", true},
-        {NAMED(Button56), NAMED(Button56l), "水", "500円／植物用", true},
+        {NAMED_AS(plant_water_button, "Button56"), NAMED(Button56l), "水", "500円／植物用", true},
         {NAMED(jau_b1), NAMED(jau_b1l), "ヂャウ・ライフ", "2000円／ヂャウ用", false},
     };
     const int columns[] = {0, 0, 0, 0, 1, 1, 1, 2, 2, 2};

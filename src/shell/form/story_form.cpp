@@ -20,7 +20,7 @@ StoryForm::StoryForm() {
     DEF(ok_bb, Kind::bitmap_button, nullptr, 368, 424, 81, 29, "→OK").visible = false;
     DEF(map_bak, Kind::picture, nullptr, 452, 0, 112, 80).visible = false;
     DEF(map_bak2, Kind::picture, nullptr, 452, 32, 448, 320).visible = false;
-    DEF_TIMER(Timer1, 50, false);
+    DEF_TIMER_AS(story_timer, "Timer1", 50, false);
 }
 
 } // namespace verusora

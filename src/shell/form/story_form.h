@@ -8,7 +8,7 @@ namespace verusora {
 struct StoryForm : Window {
     StoryForm();
     Control map_cg, my_cg, edit_box, ok_bb, map_bak, map_bak2;
-    Timer Timer1;
+    Timer story_timer;
 };
 
 } // namespace verusora

@@ -2,7 +2,7 @@
 
 #include "shell/form/define.h"
 #include "shell/form/main_form.h"
-#include "shell/own_texts.h"
+#include "shell/form/own_texts.h"
 
 namespace verusora {
 namespace {
@@ -17,7 +17,8 @@ void draw_title_star(Picture& p) {
         }
 }
 
-Control& text(MainForm& f, Named c, int l, int t, int w, int h, const char* caption, Font font) {
+Control& text(MainForm& f, Named c, int l, int t, int w, int h, const char* caption,
+              const Font& font) {
     Control& label =
         define_control(f, std::move(c), Kind::label, &f.start_box, l, t, w, h, caption);
     label.font = font;
@@ -50,9 +51,12 @@ void define_start_box(MainForm& f) {
     text(f, NAMED(screen_note_l), 120, 360, 470, 14,
          "※画面のプロパティは「小さいフォント」「フルカラー」でお楽しみください。",
          {"ＭＳ Ｐゴシック", 12, false, 0xC0C0C0});
-    DEF(Button39, Kind::button, &f.start_box, 242, 168, 225, 25, "コンティニュー");
-    DEF(Button1, Kind::button, &f.start_box, 242, 228, 225, 25, "初期化して最初からプレイ");
-    DEF(BitBtn7, Kind::bitmap_button, &f.start_box, 240, 288, 229, 25, "オープニング");
+    DEF_AS(continue_button, "Button39", Kind::button, &f.start_box, 242, 168, 225, 25,
+           "コンティニュー");
+    DEF_AS(new_game_button, "Button1", Kind::button, &f.start_box, 242, 228, 225, 25,
+           "初期化して最初からプレイ");
+    DEF_AS(opening_button, "BitBtn7", Kind::bitmap_button, &f.start_box, 240, 288, 229, 25,
+           "オープニング");
 }
 
 void define_name_box(MainForm& f) {
@@ -66,8 +70,8 @@ void define_name_box(MainForm& f) {
     name.max_length = 10;
     // Why a character typed did not go into the name.
     DEF(name_note_l, Kind::label, &box, 8, 62, 281, 14).font.color = 0xFFFF00;
-    DEF(Button65, Kind::button, &box, 188, 36, 110, 22, "NAME DEFAULT");
-    DEF(Button64, Kind::button, &box, 302, 36, 110, 22, "NAME AUTO");
+    DEF_AS(default_name_button, "Button65", Kind::button, &box, 188, 36, 110, 22, "NAME DEFAULT");
+    DEF_AS(random_name_button, "Button64", Kind::button, &box, 302, 36, 110, 22, "NAME AUTO");
     Control& readout = DEF(state_up, Kind::label, &box, 8, 80, 281, 65);
     readout.font.color = 0xFFFFFF;
     readout.word_wrap = true;
@@ -76,17 +80,25 @@ void define_name_box(MainForm& f) {
         const char* caption;
     };
     const Alloc buttons[] = {
-        {NAMED(Button80), "最大HP"}, {NAMED(Button81), "最大MP"}, {NAMED(Button71), "お金"},
-        {NAMED(Button72), "点数"},   {NAMED(Button73), "防御力"}, {NAMED(Button74), "運"},
-        {NAMED(Button75), "太陽"},   {NAMED(Button76), "水"},     {NAMED(Button77), "魔"},
-        {NAMED(Button78), "天使"},
+        {NAMED_AS(raise_max_hp_button, "Button80"), "最大HP"},
+        {NAMED_AS(raise_max_mp_button, "Button81"), "最大MP"},
+        {NAMED_AS(raise_money_button, "Button71"), "お金"},
+        {NAMED_AS(raise_score_button, "Button72"), "点数"},
+        {NAMED_AS(raise_defence_button, "Button73"), "防御力"},
+        {NAMED_AS(raise_luck_button, "Button74"), "運"},
+        {NAMED_AS(raise_sun_button, "Button75"), "太陽"},
+        {NAMED_AS(raise_water_button, "Button76"), "水"},
+        {NAMED_AS(raise_demon_button, "Button77"), "魔"},
+        {NAMED_AS(raise_angel_button, "Button78"), "天使"},
     };
     for (int i = 0; i < 10; ++i)
         define_control(f, buttons[i].c, Kind::button, &box, 296 + (i % 2) * 62, 64 + (i / 2) * 24,
                        60, 22, buttons[i].caption);
-    DEF(Button79, Kind::button, &box, 8, 152, 140, 22, "パラメーターを戻す");
-    DEF(Button63, Kind::button, &box, 160, 184, 100, 25, "OK");
-    DEF(Button82, Kind::button, &box, 296, 184, 120, 25, "初期化を中断する");
+    DEF_AS(undo_allocation_button, "Button79", Kind::button, &box, 8, 152, 140, 22,
+           "パラメーターを戻す");
+    DEF_AS(confirm_name_button, "Button63", Kind::button, &box, 160, 184, 100, 25, "OK");
+    DEF_AS(abort_new_game_button, "Button82", Kind::button, &box, 296, 184, 120, 25,
+           "初期化を中断する");
 }
 
 void define_open_and_end(MainForm& f) {
@@ -102,8 +114,8 @@ void define_open_and_end(MainForm& f) {
     f.star_cl.font.color = 0xFFFF00;
     DEF(end_cg2, Kind::picture, &end, 576, 120, 100, 100);
     DEF(end_l, Kind::label, &end, 552, 228, 148, 80).word_wrap = true;
-    DEF(Button44, Kind::button, &end, 560, 320, 136, 25, "エンディング");
-    DEF(Button49, Kind::button, &end, 560, 352, 136, 25, "終了");
+    DEF_AS(ending_button, "Button44", Kind::button, &end, 560, 320, 136, 25, "エンディング");
+    DEF_AS(quit_button, "Button49", Kind::button, &end, 560, 352, 136, 25, "終了");
 }
 
 } // namespace

@@ -93,7 +93,7 @@ inline constexpr const char* quotation_texts[7] = {
 };
 
 // Home panel f_moji: the description of each picture under the pointer (title, "\r", story).
-// Image1..Image10: figures 0..9.
+// home_images 0..9: figures 0..9.
 inline constexpr const char* home_text_image1 =
     "グーグー\rいつも眠っている夢の子。眠りながら星の数をかぞえていて、ときどき数えまちがえてはうな"
     "される。";
@@ -118,7 +118,7 @@ inline constexpr const char* home_text_image9 =
     "くなる。";
 inline constexpr const char* home_text_image10 =
     "ロラン\r旅の吟遊詩人。竪琴の弦が一本たりないのは、最後の一本を星にして空へ返したから。";
-// Image11..Image16: figures 10..15, which can be fought.
+// home_images 10..15: figures 10..15, which can be fought.
 inline constexpr const char* home_text_image11 =
     "ヂャウ最終形態バージョン\rかわいがりすぎて育ちすぎたヂャウ。クリックすると、じゃれてくる。本気"
     "で。";
