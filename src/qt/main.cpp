@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
         verusora::quit_after_first_frame(view.main_window().widget());
     verusora::Desktop desktop(view, &platform.fast(), platform.sound());
-    verusora::QuitSignals quit_signals(game, view);
+    verusora::QuitSignals quit_signals(game, view, platform);
     verusora::start_up(game);
     view.sync();
     int status = game.closed ? 0 : QApplication::exec();

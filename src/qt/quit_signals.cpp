@@ -1,6 +1,7 @@
 #include "qt/quit_signals.h"
 
 #include "qt/game_view.h"
+#include "qt/qt_platform.h"
 #include "shell/close.h"
 #include "shell/game.h"
 
@@ -34,7 +35,8 @@ void unblock_quit_signals() {
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
-QuitSignals::QuitSignals(Game& g, GameView& view) : g_(g), view_(view) {
+QuitSignals::QuitSignals(Game& g, GameView& view, QtPlatform& platform)
+    : g_(g), view_(view), platform_(platform) {
     sigset_t set = quit_set();
     fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (fd_ < 0) {
@@ -61,8 +63,10 @@ void QuitSignals::read_signal() {
 
 void QuitSignals::serve() {
     // Inside a handler (its waits and boxes run nested event loops) the rules are mid-way:
-    // the quit waits until the handler has returned.
+    // its boxes are answered safely and its waits cut short, and the quit comes once it has
+    // returned.
     if (g_.handlers_running > 0 || view_.blocked()) {
+        platform_.quit_soon();
         if (!retry_.isActive()) retry_.start();
         return;
     }

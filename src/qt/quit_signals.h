@@ -1,7 +1,8 @@
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C, timeout, a desktop logout) end the game the way
 // closing its window does: the auto-save, without the goodbye box. They are read from a
-// signalfd in the Qt event loop; one that arrives while a handler runs waits for its end.
+// signalfd in the Qt event loop; one that arrives while a handler runs answers its open box
+// with the safe choice, cuts its waits short and takes effect once it has returned.
 
 #include <QObject>
 #include <QTimer>
@@ -14,6 +15,7 @@ namespace verusora {
 
 struct Game;
 class GameView;
+class QtPlatform;
 
 // Blocks the three signals so that only the signalfd sees them (the sound module tells SDL to
 // install no handlers of its own). Call first in main(), before any thread starts: threads
@@ -25,7 +27,7 @@ void unblock_quit_signals();
 
 class QuitSignals : public QObject {
   public:
-    QuitSignals(Game& g, GameView& view);
+    QuitSignals(Game& g, GameView& view, QtPlatform& platform);
     ~QuitSignals() override;
 
   private:
@@ -34,6 +36,7 @@ class QuitSignals : public QObject {
 
     Game& g_;
     GameView& view_;
+    QtPlatform& platform_;
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     QTimer retry_; // while a handler runs

@@ -22,6 +22,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -32,10 +33,17 @@ namespace {
 namespace fs = std::filesystem;
 const fs::path game_dir = GAME_DIR;
 
+// What a handler is doing when the signal comes.
+enum class Busy {
+    no,      // the game idles on the map
+    waiting, // a handler sleeps 400 ms and only then sets the purse to 777
+    asking,  // a Yes/No box (yes 111, no 222 in the purse, after a 5 s wait)
+    telling, // a message box and an error box, then 333 in the purse
+};
+
 // The desktop game as main() builds it, on the map with 4321 in the purse. Once the event
-// loop runs it writes a byte to `ready_fd`; with `busy`, a handler then sleeps 400 ms and only
-// then sets the purse to 777.
-[[noreturn]] void child_game(const fs::path& data_dir, int ready_fd, bool busy) {
+// loop runs it writes a byte to `ready_fd`, then a handler does what `busy` says.
+[[noreturn]] void child_game(const fs::path& data_dir, int ready_fd, Busy busy) {
     block_quit_signals();
     static int argc = 1;
     static char name[] = "verusora";
@@ -49,17 +57,29 @@ const fs::path game_dir = GAME_DIR;
     seed_save(g.files());
     GameView view(g, true);
     platform.attach(g, view);
-    QuitSignals quit(g, view);
+    QuitSignals quit(g, view, platform);
     start_up(g);
     fire(g, g.form.Button39, Event::click);
     g.state.money = 4321;
     view.sync();
     QTimer::singleShot(0, [&] {
         (void)::write(ready_fd, "r", 1);
-        if (busy)
+        if (busy == Busy::waiting)
             run_handler(g, [&] {
                 g.platform.sleep(400);
                 g.state.money = 777;
+            });
+        if (busy == Busy::asking)
+            run_handler(g, [&] {
+                bool yes = g.platform.confirm("敵の精霊を奪いますか？");
+                g.platform.sleep(5000);
+                g.state.money = yes ? 111 : 222;
+            });
+        if (busy == Busy::telling)
+            run_handler(g, [&] {
+                g.platform.alert("メッセージ");
+                g.platform.error("エラー");
+                g.state.money = 333;
             });
     });
     std::fflush(nullptr);
@@ -71,7 +91,7 @@ struct ChildRun {
     double seconds = 0; // from the signal to the end
 };
 
-ChildRun signal_child_game(const fs::path& data_dir, int sig, bool busy) {
+ChildRun signal_child_game(const fs::path& data_dir, int sig, Busy busy) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     pid_t pid = fork();
@@ -84,6 +104,9 @@ ChildRun signal_child_game(const fs::path& data_dir, int sig, bool busy) {
     bool ready = read(fds[0], &c, 1) == 1;
     close(fds[0]);
     if (!ready) return {test::wait_for_exit(pid, 1), 0};
+    // A box is on the screen by then.
+    if (busy == Busy::asking || busy == Busy::telling)
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
     auto t0 = std::chrono::steady_clock::now();
     kill(pid, sig);
     ChildRun r;
@@ -97,7 +120,7 @@ class QuitSignal : public ::testing::TestWithParam<int> {};
 // A goodbye box would wait for a click that never comes: the child would not end.
 TEST_P(QuitSignal, OnTheMapAutoSavesAndExitsWithoutABox) {
     test::ScratchHome home;
-    ChildRun r = signal_child_game(home.data() / "verusora", GetParam(), false);
+    ChildRun r = signal_child_game(home.data() / "verusora", GetParam(), Busy::no);
     ASSERT_TRUE(r.status) << "still running after the signal";
     EXPECT_EQ(*r.status, 0);
     EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "4321");
@@ -109,10 +132,28 @@ INSTANTIATE_TEST_SUITE_P(Signals, QuitSignal, ::testing::Values(SIGTERM, SIGINT,
 
 TEST(QuitSignalDuringAHandler, WaitsForTheHandlerToReturn) {
     test::ScratchHome home;
-    ChildRun r = signal_child_game(home.data() / "verusora", SIGTERM, true);
+    ChildRun r = signal_child_game(home.data() / "verusora", SIGTERM, Busy::waiting);
     ASSERT_TRUE(r.status);
     EXPECT_EQ(*r.status, 0);
     EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "777");
+}
+
+// An open box would wait for a click that never comes: it takes its safe answer (No, OK),
+// the waits after it are cut short, and the game saves what the handler did.
+TEST(QuitSignalDuringAHandler, AnswersItsBoxesSafelyAndEndsWithinThreeSeconds) {
+    const struct {
+        Busy busy;
+        const char* money;
+    } cases[] = {{Busy::asking, "222"}, {Busy::telling, "333"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.money);
+        test::ScratchHome home;
+        ChildRun r = signal_child_game(home.data() / "verusora", SIGTERM, c.busy);
+        ASSERT_TRUE(r.status) << "still running after the signal";
+        EXPECT_EQ(*r.status, 0);
+        EXPECT_LT(r.seconds, 3.0);
+        EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), c.money);
+    }
 }
 
 // The built executable (or the one in `folder`), its standard error into `err_fd` when given.
