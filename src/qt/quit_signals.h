@@ -7,7 +7,11 @@
 #include <QObject>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -24,6 +28,29 @@ void block_quit_signals();
 // Gives the three signals back their default (the process ends), for a game that stops before
 // it plays and has nothing to save.
 void unblock_quit_signals();
+
+// Until the game's own handler is in place a quit signal ends the start at once, whatever
+// the start is waiting for: nothing has been played, so nothing is saved. The files named
+// (the save's lock) are removed first. Make it right after block_quit_signals().
+class StartUpQuit {
+  public:
+    StartUpQuit();
+    ~StartUpQuit() { stop(); }
+    StartUpQuit(const StartUpQuit&) = delete;
+    StartUpQuit& operator=(const StartUpQuit&) = delete;
+
+    void remove_on_quit(std::filesystem::path file);
+    // The game's handler takes over; a signal from now on waits for it.
+    void stop();
+
+  private:
+    void watch(int signal_fd);
+
+    std::mutex m_;
+    std::vector<std::filesystem::path> files_;
+    int stop_fd_ = -1;
+    std::thread thread_;
+};
 
 class QuitSignals : public QObject {
   public:

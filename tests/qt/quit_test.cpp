@@ -22,6 +22,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -197,6 +198,116 @@ pid_t start_game(const fs::path& data) {
     return pid;
 }
 
+// Everything the child wrote into the pipe until it ended.
+std::string read_all(int fd) {
+    std::string text;
+    char buf[512];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        text.append(buf, static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+// A copy of the game in a folder of its own (dat/, cg/ and the executable), for a portable
+// game or a planted sound module.
+fs::path copy_game(const fs::path& into) {
+    fs::create_directories(into);
+    fs::copy(game_dir / "dat", into / "dat", fs::copy_options::recursive);
+    fs::copy(game_dir / "cg", into / "cg", fs::copy_options::recursive);
+    fs::copy_file(game_dir / "verusora", into / "verusora");
+    return into;
+}
+
+// Starts `folder`'s executable with standard error into a pipe, waits for its lock in `lock`,
+// sends SIGTERM and returns the exit status (none if it did not end) and what it said.
+std::pair<std::optional<int>, std::string>
+start_and_end(const fs::path& folder, const fs::path& lock, const char* arg = nullptr) {
+    int err[2];
+    if (pipe(err) != 0) return {};
+    pid_t pid = spawn_game(err[1], folder, arg);
+    close(err[1]);
+    if (pid <= 0) return {};
+    test::wait_for_file(lock, 60);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // well into its start
+    kill(pid, SIGTERM);
+    std::optional<int> status = test::wait_for_exit(pid, 20);
+    return {status, read_all(err[0])};
+}
+
+// The settings are read only from a bounded regular file: a FIFO in their place (it would
+// stall the start, deaf to signals) is left alone, said on standard error, and not written.
+TEST(GameExecutable, SettingsThatAreNoRegularFileAreNeitherReadNorWritten) {
+    test::ScratchHome home;
+    const fs::path ini = home.path() / "config" / "verusora" / "verusora.ini";
+    fs::create_directories(ini.parent_path());
+    ASSERT_EQ(mkfifo(ini.c_str(), 0644), 0);
+    auto [status, err] = start_and_end(game_dir, home.data() / "verusora" / "verusora.lock");
+    ASSERT_TRUE(status) << "still running after SIGTERM";
+    EXPECT_EQ(*status, 0);
+    EXPECT_NE(err.find("settings not read: " + ini.string() + ": not a regular file"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find("settings not written"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_fifo(ini));
+}
+
+// Settings a start does not change are not written again: the file keeps its own comment.
+TEST(GameExecutable, UnchangedSettingsAreNotRewritten) {
+    test::ScratchHome home;
+    const fs::path lock = home.data() / "verusora" / "verusora.lock";
+    const fs::path ini = home.path() / "config" / "verusora" / "verusora.ini";
+    ASSERT_EQ(start_and_end(game_dir, lock).first, 0); // the first start writes them
+    ASSERT_TRUE(fs::is_regular_file(ini));
+    std::string kept = read_file_bytes(ini) + "; a note of the player's own\n";
+    std::ofstream(ini, std::ios::binary) << kept;
+    ASSERT_EQ(start_and_end(game_dir, lock).first, 0);
+    EXPECT_EQ(read_file_bytes(ini), kept);
+}
+
+// A start that waits for something (here the recording's file, a FIFO nobody reads) still
+// ends on a signal, and leaves no lock behind.
+TEST(GameExecutable, ASignalEndsAStartThatWaits) {
+    test::ScratchHome home;
+    const fs::path fifo = home.path() / "recording.vs";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    int err[2];
+    ASSERT_EQ(pipe(err), 0);
+    const std::string record = "--record";
+    const std::string exe = (game_dir / "verusora").string();
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(record.c_str()),
+                    const_cast<char*>(fifo.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(err[1]);
+    const fs::path lock = home.data() / "verusora" / "verusora.lock";
+    ASSERT_TRUE(test::wait_for_file(lock, 60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    kill(pid, SIGTERM);
+    std::optional<int> status = test::wait_for_exit(pid, 20);
+    std::string said = read_all(err[0]);
+    ASSERT_TRUE(status) << "still running after SIGTERM";
+    EXPECT_EQ(*status, 0);
+    EXPECT_NE(said.find("ended by signal 15 while starting"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(lock));
+}
+
+// A sound module that never finishes loading does not keep the game from ending: exit()
+// would wait for the loader's lock it holds.
+TEST(GameExecutable, ASoundModuleStuckLoadingDoesNotHoldTheEnd) {
+    test::ScratchHome home;
+    const fs::path game = copy_game(home.path() / "game");
+    fs::copy_file(STUCK_MODULE, game / "libverusora_sound.so");
+    std::ofstream(game / "portable").put('\n');
+    auto [status, err] = start_and_end(game, game / "dat" / "verusora.lock");
+    ASSERT_TRUE(status) << "still running after SIGTERM";
+    EXPECT_EQ(*status, 0);
+    EXPECT_FALSE(fs::exists(game / "dat" / "verusora.lock"));
+}
+
 // The first start seeds the data folder from the shipped record and takes the lock; SIGTERM
 // on the title ends it, saving nothing, the lock gone.
 TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
@@ -217,11 +328,7 @@ TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
 // whether a `portable` file or --portable says so.
 TEST(GameExecutable, PortableGamePlaysInItsOwnFolder) {
     test::ScratchHome home;
-    const fs::path game = home.path() / "game";
-    fs::create_directories(game);
-    fs::copy(game_dir / "dat", game / "dat", fs::copy_options::recursive);
-    fs::copy(game_dir / "cg", game / "cg", fs::copy_options::recursive);
-    fs::copy_file(game_dir / "verusora", game / "verusora");
+    const fs::path game = copy_game(home.path() / "game");
     for (bool by_file : {true, false}) {
         SCOPED_TRACE(by_file ? "portable file" : "--portable");
         if (by_file)
