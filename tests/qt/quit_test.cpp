@@ -308,6 +308,24 @@ TEST(GameExecutable, ASoundModuleStuckLoadingDoesNotHoldTheEnd) {
     EXPECT_FALSE(fs::exists(game / "dat" / "verusora.lock"));
 }
 
+// A lock that names no live game (garbage, a folder) does not keep the game from starting.
+TEST(GameExecutable, ALockOfNoLiveGameDoesNotBlockTheStart) {
+    for (bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "garbage");
+        test::ScratchHome home;
+        const fs::path data = home.data() / "verusora", lock = data / "verusora.lock";
+        fs::create_directories(data);
+        if (folder)
+            fs::create_directories(lock);
+        else
+            std::ofstream(lock) << "garbage\n";
+        auto [status, err] = start_and_end(game_dir, data / "10.wav");
+        ASSERT_TRUE(status) << "still running after SIGTERM";
+        EXPECT_EQ(*status, 0);
+        EXPECT_EQ(err.find("another game plays on the save"), std::string::npos) << err;
+    }
+}
+
 // The first start seeds the data folder from the shipped record and takes the lock; SIGTERM
 // on the title ends it, saving nothing, the lock gone.
 TEST(GameExecutable, FirstStartSeedsTheDataFolderAndSigtermEndsIt) {
