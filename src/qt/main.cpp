@@ -49,7 +49,13 @@ int main(int argc, char** argv) {
     verusora::QtPlatform platform(true);
     verusora::script::PlatformTap tap(platform);
     verusora::Game game(tap, game_dir, seed);
-    game.data_dir = verusora::choose_data_dir(game_dir, portable);
+    try {
+        game.data_dir = verusora::choose_data_dir(game_dir, portable);
+    } catch (const verusora::file_error& e) {
+        std::fprintf(stderr, "verusora: %s\n", e.what());
+        platform.error(e.what());
+        return 1;
+    }
     try {
         if (!game.data_dir.empty()) verusora::seed_save(game.files());
     } catch (const verusora::file_error& e) {

@@ -9,8 +9,9 @@
 
 namespace verusora {
 
-// The data folder for Game::data_dir; empty for a portable game (`portable_flag`, --portable
-// on the command line, or a file named `portable` in the game folder).
+// The data folder for Game::data_dir: $XDG_DATA_HOME/verusora, else ~/.local/share/verusora;
+// empty for a portable game (`portable_flag`, --portable on the command line, or a file named
+// `portable` in the game folder). Throws file_error when there is no home to put it in.
 std::filesystem::path choose_data_dir(const std::filesystem::path& game_dir, bool portable_flag);
 
 } // namespace verusora
