@@ -5,6 +5,7 @@
 #include "script/args.h"
 #include "script/driver.h"
 #include "script/replay.h"
+#include "script/save_guard.h"
 #include "script/soak.h"
 #include "state/game_files.h"
 
@@ -44,6 +45,9 @@ constexpr const char* help_text =
   --replay RECORDING  plays a recorded game back on a scratch copy of the game folder
                   with the recorded save, refusing data that differ, and compares its end
                   with the recorded state
+  --portable      play on the save of a game folder marked portable (a file `portable`
+                  in it), the player's own: refused without this option. The save is
+                  never played on while a game holds its lock
   --help, -h      this text
 
 Besides the commands of the script language, a recorded game uses:
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
     options.shot_hook = verusora::save_window_png;
     std::string script_file, recording;
     bool interactive = false;
-    bool soak = false, seeded = false;
+    bool soak = false, seeded = false, portable_ok = false;
     SoakOptions soak_options;
     try {
         for (int i = 1; i < argc; ++i) {
@@ -96,6 +100,8 @@ int main(int argc, char** argv) {
                 options.shots_dir = value("a folder");
             } else if (a == "--replay") {
                 recording = value("a recording");
+            } else if (a == "--portable") {
+                portable_ok = true;
             } else if (a == "--interactive") {
                 interactive = true;
             } else if (a == "--soak") {
@@ -127,6 +133,13 @@ int main(int argc, char** argv) {
         if (!options.data_dir.empty())
             return usage("a replay plays on a scratch folder of its own");
         return verusora::script::replay(recording, std::move(options), std::cout, std::cerr);
+    }
+    std::unique_ptr<verusora::SaveLock> lock;
+    try {
+        lock = guard_save(options, portable_ok);
+    } catch (const save_refused& e) {
+        std::cerr << "verusora-script: " << e.what() << '\n';
+        return 2;
     }
     if (soak) {
         // The game's own lines are kept only for the action being played, for a failure report.
