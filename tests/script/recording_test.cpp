@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -145,6 +146,82 @@ TEST_F(Recorded, ChangedDataAreRefusedAndAChangedEndIsFound) {
     std::ofstream(root / "game" / "dat" / "item.dat", std::ios::binary | std::ios::app) << "1\r\n";
     EXPECT_EQ(replay_it(script, out, log), 2);
     EXPECT_NE(log.find("dat/item.dat differs from the recorded game's"), std::string::npos) << log;
+}
+
+int scripts_in(const fs::path& dir) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) n += e.path().extension() == ".vs";
+    return n;
+}
+
+// The save comes first: a recording is started only with room to spare, the oldest pruned
+// for it, and dropped once the disk runs short while the game plays.
+TEST_F(Recorded, TheSaveKeepsTheRoomARecordingWouldTake) {
+    const fs::path dir = root / "recordings";
+    auto old_recordings = [&](int n) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (int i = 0; i < n; ++i)
+            for (const char* ending : {".vs", ".10.wav", ".dump"})
+                std::ofstream(dir / ("2026-01-1" + std::to_string(i) + "_120000" + ending));
+    };
+    const fs::path save = root / "game" / "dat" / "10.wav";
+    const fs::path script = dir / "2027-01-01_120000.vs";
+    test::RecordingPlatform inner;
+    PlatformTap tap(inner);
+    Game g(tap, root / "game", 1);
+    RecordingRoom room;
+    room.reserve = 1000;
+    room.expected = 500;
+
+    // Room once all but the newest two old recordings are gone.
+    old_recordings(5);
+    room.free_bytes = [&](const fs::path&) { return scripts_in(dir) <= 2 ? 1500u : 1499u; };
+    {
+        GameRecording rec(g, tap, script, save, 1, room);
+        EXPECT_EQ(scripts_in(dir), 3);
+        EXPECT_TRUE(fs::exists(dir / "2026-01-13_120000.vs"));
+        EXPECT_TRUE(fs::exists(dir / "2026-01-14_120000.vs"));
+    }
+
+    // No room even without them: no recording, and none of its files.
+    old_recordings(2);
+    room.free_bytes = [](const fs::path&) { return 1499u; };
+    EXPECT_THROW(GameRecording(g, tap, script, save, 1, room), std::runtime_error);
+    EXPECT_EQ(scripts_in(dir), 0);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // The disk runs short while the game plays: the recording goes, the game plays on.
+    std::uintmax_t free = 5000;
+    room.free_bytes = [&](const fs::path&) { return free; };
+    GameRecording rec(g, tap, script, save, 1, room);
+    start_up(g);
+    for (int i = 0; i < 60; ++i) tick(g, g.form.Timer2);
+    EXPECT_FALSE(rec.dropped());
+    free = 999;
+    for (int i = 0; i < 60; ++i) tick(g, g.form.Timer2);
+    EXPECT_TRUE(rec.dropped());
+    EXPECT_TRUE(fs::is_empty(dir));
+    rec.finish();
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// A recording that failed half-way leaves a save copy or a state without its script: pruning
+// removes them.
+TEST(Recordings, OrphanSaveCopiesAndStatesArePruned) {
+    fs::path dir = fs::temp_directory_path() / ("verusora-orphans-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* name : {"2026-01-10_120000.10.wav", "2026-01-11_120000.dump",
+                             "2026-01-12_120000.vs", "2026-01-12_120000.10.wav", "notes.txt"})
+        std::ofstream(dir / name).put('x');
+    prune_recordings(dir, 10);
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"2026-01-12_120000.vs", "2026-01-12_120000.10.wav",
+                                           "notes.txt"}));
+    fs::remove_all(dir);
 }
 
 TEST(Recordings, OnlyTheNewestTenAreKept) {
