@@ -1,5 +1,8 @@
 #include "qt/late_sound.h"
 
+#include "qt/module_check.h"
+#include "state/game_files.h"
+
 #include <dlfcn.h>
 
 #include <QCoreApplication>
@@ -10,10 +13,23 @@
 namespace verusora {
 namespace {
 
-// Beside the program in a build, in lib/verusora of an installed one.
+// An installed game's folder (beside its bin/) and where its module lies, beside the bin/ too.
+struct Layout {
+    const char* game_folder;
+    const char* module_folder;
+};
+constexpr Layout installed_layouts[] = {{"share/verusora", "lib/verusora"}};
+
+// Beside the program; in lib/verusora only when the game is laid out as installed, so that a
+// library beside a portable or built game's folder is never run.
 std::vector<std::filesystem::path> module_places() {
     const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
-    return {bin / sound_module_file, bin.parent_path() / "lib" / "verusora" / sound_module_file};
+    std::vector<std::filesystem::path> places = {bin / sound_module_file};
+    const std::filesystem::path game = game_folder_of(bin);
+    for (const Layout& l : installed_layouts)
+        if (game == bin.parent_path() / l.game_folder)
+            places.push_back(bin.parent_path() / l.module_folder / sound_module_file);
+    return places;
 }
 
 struct Module {
@@ -27,9 +43,16 @@ struct Module {
 bool load(const std::vector<std::filesystem::path>& places, Module& m) {
     std::string why = "not found";
     for (const std::filesystem::path& p : places) {
-        void* h = dlopen(p.c_str(), RTLD_LAZY | RTLD_LOCAL);
+        std::error_code ec;
+        if (!std::filesystem::exists(p, ec)) continue;
+        if (std::string problem = module_file_problem(p); !problem.empty()) {
+            why = p.string() + ": " + problem;
+            continue;
+        }
+        // Every symbol bound now: one missing fails the load, not the first call.
+        void* h = dlopen(p.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (!h) {
-            if (std::filesystem::exists(p)) why = dlerror();
+            why = dlerror();
             continue;
         }
         m.open_device =

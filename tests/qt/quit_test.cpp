@@ -9,6 +9,7 @@
 #include "qt/quit_signals.h"
 #include "shell/events.h"
 #include "shell/start_up.h"
+#include "state/safe_file.h"
 #include "state/text_file.h"
 
 #include <QApplication>
@@ -323,6 +324,46 @@ TEST(GameExecutable, ALockOfNoLiveGameDoesNotBlockTheStart) {
         ASSERT_TRUE(status) << "still running after SIGTERM";
         EXPECT_EQ(*status, 0);
         EXPECT_EQ(err.find("another game plays on the save"), std::string::npos) << err;
+    }
+}
+
+// A sound module cut short (an interrupted copy) would crash the loader: the game finds it
+// out first and plays silent, saying why.
+TEST(GameExecutable, ASoundModuleCutShortIsNotLoaded) {
+    const std::string whole = read_file_bytes(game_dir / "libverusora_sound.so", 256u << 20);
+    for (std::size_t cut : {std::size_t{4} << 10, whole.size() / 3, whole.size() * 2 / 3}) {
+        SCOPED_TRACE(cut);
+        test::ScratchHome home;
+        const fs::path game = copy_game(home.path() / "game");
+        std::ofstream(game / "portable").put('\n');
+        std::ofstream(game / "libverusora_sound.so", std::ios::binary) << whole.substr(0, cut);
+        auto [status, err] = start_and_end(game, game / "dat" / "verusora.lock");
+        ASSERT_TRUE(status) << "still running after SIGTERM";
+        EXPECT_EQ(*status, 0) << err;
+        EXPECT_NE(err.find("verusora: no sound: "), std::string::npos) << err;
+    }
+}
+
+// The module is looked for beside the program, and in lib/verusora only for an installed
+// game: one planted beside a portable game's folder never runs. One that lacks a symbol is
+// refused when loaded, not when first called.
+TEST(GameExecutable, OnlyTheGamesOwnSoundModuleIsLoadedAndWhole) {
+    for (bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "beside the program" : "in ../lib/verusora");
+        test::ScratchHome home;
+        const fs::path game = copy_game(home.path() / "game");
+        std::ofstream(game / "portable").put('\n');
+        const fs::path module = beside ? game / "libverusora_sound.so"
+                                       : home.path() / "lib" / "verusora" / "libverusora_sound.so";
+        fs::create_directories(module.parent_path());
+        fs::copy_file(PLANTED_MODULE, module);
+        auto [status, err] = start_and_end(game, game / "dat" / "verusora.lock");
+        ASSERT_TRUE(status) << "still running after SIGTERM";
+        EXPECT_EQ(*status, 0) << err;
+        EXPECT_FALSE(fs::exists(home.path() / "module-ran"));
+        if (beside) {
+            EXPECT_NE(err.find("verusora_test_no_such_function"), std::string::npos) << err;
+        }
     }
 }
 
