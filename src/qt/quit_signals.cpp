@@ -2,7 +2,7 @@
 
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
-#include "shell/close.h"
+#include "shell/events.h"
 #include "shell/game.h"
 
 #include <QCoreApplication>
@@ -119,7 +119,7 @@ void QuitSignals::serve() {
         return;
     }
     retry_.stop();
-    const std::string failure = close_window_for_signal(g_);
+    const std::string failure = close_for_signal(g_);
     view_.close_all();
     if (!failure.empty()) std::fprintf(stderr, "verusora: not saved: %s\n", failure.c_str());
     QCoreApplication::exit(failure.empty() ? 0 : 1);

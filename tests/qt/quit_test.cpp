@@ -7,6 +7,8 @@
 #include "qt/game_view.h"
 #include "qt/qt_platform.h"
 #include "qt/quit_signals.h"
+#include "script/game_recording.h"
+#include "script/replay.h"
 #include "shell/events.h"
 #include "shell/start_up.h"
 #include "state/safe_file.h"
@@ -23,6 +25,7 @@
 #include <fstream>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -45,7 +48,10 @@ enum class Busy {
 
 // The desktop game as main() builds it, on the map with 4321 in the purse. Once the event
 // loop runs it writes a byte to `ready_fd`, then a handler does what `busy` says.
-[[noreturn]] void child_game(const fs::path& data_dir, int ready_fd, Busy busy) {
+// With `record`, the game is recorded there and the purse is left alone (a replay plays only
+// what the player did).
+[[noreturn]] void child_game(const fs::path& data_dir, int ready_fd, Busy busy,
+                             const fs::path& record = {}) {
     block_quit_signals();
     static int argc = 1;
     static char name[] = "verusora";
@@ -54,15 +60,19 @@ enum class Busy {
     set_up_application(game_dir);
     QApplication::setQuitOnLastWindowClosed(false);
     QtPlatform platform(true);
-    Game g(platform, game_dir, 1);
+    script::PlatformTap tap(platform);
+    Game g(tap, game_dir, 1);
     g.data_dir = data_dir;
     seed_save(g.files());
+    std::unique_ptr<script::GameRecording> recording;
+    if (!record.empty())
+        recording = std::make_unique<script::GameRecording>(g, tap, record, g.files().save, 1);
     GameView view(g, true);
     platform.attach(g, view);
     QuitSignals quit(g, view, platform);
     start_up(g);
     fire(g, g.form.Button39, Event::click);
-    g.state.money = 4321;
+    if (!recording) g.state.money = 4321;
     view.sync();
     QTimer::singleShot(0, [&] {
         (void)::write(ready_fd, "r", 1);
@@ -84,8 +94,10 @@ enum class Busy {
                 g.state.money = 333;
             });
     });
+    int status = QApplication::exec();
+    if (recording) recording->finish();
     std::fflush(nullptr);
-    _exit(QApplication::exec());
+    _exit(status);
 }
 
 struct ChildRun {
@@ -93,13 +105,14 @@ struct ChildRun {
     double seconds = 0; // from the signal to the end
 };
 
-ChildRun signal_child_game(const fs::path& data_dir, int sig, Busy busy) {
+ChildRun signal_child_game(const fs::path& data_dir, int sig, Busy busy,
+                           const fs::path& record = {}) {
     int fds[2];
     if (pipe(fds) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        child_game(data_dir, fds[1], busy);
+        child_game(data_dir, fds[1], busy, record);
     }
     close(fds[1]);
     char c = 0;
@@ -138,6 +151,21 @@ TEST(QuitSignalDuringAHandler, WaitsForTheHandlerToReturn) {
     ASSERT_TRUE(r.status);
     EXPECT_EQ(*r.status, 0);
     EXPECT_EQ(test::line_of(home.data() / "verusora" / "10.wav", 9), "777");
+}
+
+// A game ended by a signal is recorded to its end: the save the signal made (which changes
+// the state) is the recording's close, so the replay ends in the same state.
+TEST(QuitSignal, ARecordedGameEndedByASignalReplaysToItsEnd) {
+    test::ScratchHome home;
+    const fs::path record = home.path() / "recordings" / "run.vs";
+    ChildRun r = signal_child_game(home.data() / "verusora", SIGTERM, Busy::no, record);
+    ASSERT_EQ(r.status, 0);
+    script::Options options;
+    options.game_dir = game_dir;
+    std::ostringstream out, log;
+    EXPECT_EQ(script::replay(record, options, out, log), 0) << out.str() << log.str();
+    EXPECT_NE(out.str().find("replay: the state matches the recording"), std::string::npos)
+        << out.str();
 }
 
 // An open box would wait for a click that never comes: it takes its safe answer (No, OK),
