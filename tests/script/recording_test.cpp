@@ -1,5 +1,6 @@
 // A game played through the core's entry points with recording on, then played back by the
 // driver: the same end, refused data that differ, a changed end found.
+#include "script/dump.h"
 #include "script/game_recording.h"
 #include "script/replay.h"
 #include "shell/events.h"
@@ -8,9 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace verusora::script {
@@ -123,6 +130,107 @@ TEST_F(Recorded, ThePlaybackEndsInTheRecordedState) {
     for (const char* line : {"\nseed 4242\n", "\nstart\n", "\nanswer yes\nclick Button1\n",
                              "\ntype name_e \"リリア\"\n", "\nclick map2\n", "\nticks "})
         EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+// A recording comes from someone else: the files its header names are plain names beside it,
+// read only as bounded regular files, never a path elsewhere, a device or a FIFO.
+TEST_F(Recorded, AHostileRecordingIsRefusedAndHurtsNobody) {
+    const fs::path script = play_a_game();
+    std::ifstream in(script, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const fs::path dir = script.parent_path();
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    const struct {
+        const char* header;
+        const char* line;
+    } cases[] = {
+        {"# dump ", "# dump ../../../../../../../../etc/passwd"},
+        {"# dump ", "# dump /etc/passwd"},
+        {"# dump ", "# dump fifo"},
+        {"# save ", "# save zero"},
+        {"# save ", "# save /dev/zero"},
+        {"# save ", "# save fifo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string hostile = text;
+        std::size_t at = hostile.find(c.header);
+        ASSERT_NE(at, std::string::npos);
+        hostile.replace(at, hostile.find('\n', at) - at, c.line);
+        const fs::path file = dir / "hostile.vs";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << hostile;
+        std::string out, log;
+        EXPECT_EQ(replay_it(file, out, log), 2) << out << log;
+        EXPECT_EQ(out.find("root:"), std::string::npos) << out;
+        EXPECT_EQ(log.find("root:"), std::string::npos) << log;
+    }
+}
+
+// The driver's output never carries a control byte of the script raw to the terminal, and a
+// replay ended by a signal leaves no scratch copy of the game.
+TEST_F(Recorded, TheDriverEscapesControlBytesAndASignalLeavesNoScratch) {
+    const std::string driver = (fs::path(GAME_DIR) / "verusora-script").string();
+    const fs::path hostile = root / "hostile.vs";
+    std::ofstream(hostile, std::ios::binary) << "start\nclick \x1b]0;owned\x07\xc2\x9b"
+                                                "31m\n";
+    std::string said;
+    {
+        std::string command =
+            driver + " --game-dir " + (root / "game").string() + " " + hostile.string() + " 2>&1";
+        FILE* p = ::popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[512];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
+        ::pclose(p);
+    }
+    EXPECT_NE(said.find("no control named"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x07'), std::string::npos) << said;
+    EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+    EXPECT_NE(said.find("\\x1b]0;owned\\x07"), std::string::npos) << said;
+
+    // A replay that runs long (idle for a virtual day) is ended by SIGTERM.
+    const fs::path script = play_a_game();
+    std::ifstream in(script, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    text.insert(text.find("\nstart\n") + 7, "wait 86400000\n");
+    std::ofstream(script, std::ios::binary | std::ios::trunc) << text;
+    const fs::path tmp = root / "tmp";
+    fs::create_directories(tmp);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        ::execl(driver.c_str(), driver.c_str(), "--game-dir", (root / "game").c_str(), "--replay",
+                script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 600 && fs::is_empty(tmp); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(fs::is_empty(tmp)) << "the replay made no scratch folder";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// A dump is attached to reports: with the help panel open it still names no folder of the
+// player's.
+TEST_F(Recorded, ADumpNamesNoFolderOfThePlayers) {
+    test::RecordingPlatform platform;
+    Game g(platform, root / "game", 1);
+    g.data_dir = root / "home" / "player" / ".local" / "share" / "verusora";
+    start_up(g);
+    fire(g, g.form.BitBtn3, Event::click);
+    ASSERT_TRUE(showing(g.form.save_path_l));
+    ASSERT_NE(g.form.save_path_l.caption.find("player"), std::string::npos);
+    std::ostringstream out;
+    dump(g, out);
+    EXPECT_EQ(out.str().find("player"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("control save_path_l (the save's path, left out)"), std::string::npos);
 }
 
 TEST_F(Recorded, ChangedDataAreRefusedAndAChangedEndIsFound) {

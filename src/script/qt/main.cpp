@@ -4,6 +4,7 @@
 #include "qt/shot.h"
 #include "script/args.h"
 #include "script/driver.h"
+#include "script/output.h"
 #include "script/replay.h"
 #include "script/save_guard.h"
 #include "script/soak.h"
@@ -73,6 +74,8 @@ std::filesystem::path own_folder() {
 
 int main(int argc, char** argv) {
     using namespace verusora::script;
+    // What a script or a recording holds may reach a terminal: never as control bytes.
+    EscapedOutput escaped_out(std::cout), escaped_err(std::cerr);
     Options options;
     options.game_dir = verusora::game_folder_of(own_folder());
     options.shot_hook = verusora::save_window_png;
