@@ -8,46 +8,21 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <poll.h>
-#include <sys/eventfd.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
 namespace verusora {
-namespace {
-
-sigset_t quit_set() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&set, s);
-    return set;
-}
-
-} // namespace
 
 void block_quit_signals() {
-    sigset_t set = quit_set();
+    sigset_t set = script::quit_signal_set();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 void unblock_quit_signals() {
-    sigset_t set = quit_set();
+    sigset_t set = script::quit_signal_set();
     pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-}
-
-StartUpQuit::StartUpQuit() {
-    sigset_t set = quit_set();
-    int signal_fd = signalfd(-1, &set, SFD_CLOEXEC);
-    stop_fd_ = eventfd(0, EFD_CLOEXEC);
-    if (signal_fd < 0 || stop_fd_ < 0) {
-        std::perror("verusora: signals during the start");
-        if (signal_fd >= 0) ::close(signal_fd);
-        return;
-    }
-    thread_ = std::thread([this, signal_fd] { watch(signal_fd); });
 }
 
 void StartUpQuit::remove_on_quit(std::filesystem::path file) {
@@ -55,37 +30,18 @@ void StartUpQuit::remove_on_quit(std::filesystem::path file) {
     files_.push_back(std::move(file));
 }
 
-void StartUpQuit::stop() {
-    if (thread_.joinable()) {
-        const uint64_t one = 1;
-        (void)::write(stop_fd_, &one, sizeof one);
-        thread_.join();
-    }
-    if (stop_fd_ >= 0) ::close(stop_fd_);
-    stop_fd_ = -1;
-}
-
-void StartUpQuit::watch(int signal_fd) {
-    pollfd fds[2] = {{signal_fd, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
-    while (::poll(fds, 2, -1) < 0 && errno == EINTR) {
-    }
-    signalfd_siginfo info{};
-    if (!(fds[0].revents & POLLIN) ||
-        ::read(signal_fd, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) {
-        ::close(signal_fd);
-        return;
-    }
+void StartUpQuit::quit(int signo) {
     std::lock_guard lock(m_);
     std::error_code ec;
     for (const std::filesystem::path& file : files_) std::filesystem::remove(file, ec);
-    std::fprintf(stderr, "verusora: ended by signal %u while starting\n", info.ssi_signo);
+    std::fprintf(stderr, "verusora: ended by signal %d while starting\n", signo);
     std::fflush(nullptr);
     _exit(0);
 }
 
 QuitSignals::QuitSignals(Game& g, GameView& view, QtPlatform& platform)
     : g_(g), view_(view), platform_(platform) {
-    sigset_t set = quit_set();
+    sigset_t set = script::quit_signal_set();
     fd_ = signalfd(-1, &set, SFD_NONBLOCK | SFD_CLOEXEC);
     if (fd_ < 0) {
         std::perror("verusora: signalfd");

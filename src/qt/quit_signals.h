@@ -7,10 +7,11 @@
 #include <QObject>
 #include <QTimer>
 
+#include "script/signal_cleanup.h"
+
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 class QSocketNotifier;
@@ -34,22 +35,18 @@ void unblock_quit_signals();
 // (the save's lock) are removed first. Make it right after block_quit_signals().
 class StartUpQuit {
   public:
-    StartUpQuit();
-    ~StartUpQuit() { stop(); }
-    StartUpQuit(const StartUpQuit&) = delete;
-    StartUpQuit& operator=(const StartUpQuit&) = delete;
+    StartUpQuit() : watch_([this](int signo) { quit(signo); }) {}
 
     void remove_on_quit(std::filesystem::path file);
     // The game's handler takes over; a signal from now on waits for it.
-    void stop();
+    void stop() { watch_.stop(); }
 
   private:
-    void watch(int signal_fd);
+    [[noreturn]] void quit(int signo);
 
     std::mutex m_;
     std::vector<std::filesystem::path> files_;
-    int stop_fd_ = -1;
-    std::thread thread_;
+    script::QuitSignalWatch watch_; // last: it may call quit() as soon as it is made
 };
 
 class QuitSignals : public QObject {
