@@ -15,6 +15,10 @@ namespace {
 int open_lock_file(const std::filesystem::path& file) {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // One that cannot be opened at all (another user's, unreadable, or a link, which is never
+    // followed) names no game that could be asked: it makes way for a lock of this game's.
+    if (fd < 0 && (errno == EACCES || errno == ELOOP) && ::unlink(file.c_str()) == 0)
+        fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     return fd;
 }
 

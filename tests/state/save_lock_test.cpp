@@ -36,6 +36,7 @@ TEST(SaveLock, WhatADeadGameLeftAtTheLocksNameBlocksNobody) {
         {"garbage", [](const fs::path& f) { std::ofstream(f) << "\x01\xff not a pid\n"; }},
         {"a dead game's pid", [](const fs::path& f) { std::ofstream(f) << "999999999\n"; }},
         {"a folder", [](const fs::path& f) { fs::create_directories(f); }},
+        {"a link", [](const fs::path& f) { fs::create_symlink("/nonexistent/lock", f); }},
         {"a file it may not write",
          [](const fs::path& f) {
              std::ofstream(f) << "1\n";
