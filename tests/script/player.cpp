@@ -5,7 +5,6 @@
 #include <array>
 #include <cctype>
 #include <deque>
-#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -13,7 +12,7 @@
 namespace verusora::script::test {
 namespace {
 
-// The number written right after `key` in `text` (from `from` on), or `fallback`.
+// The number written right after `key` in `text`, or `fallback`; `end_out` gets where it ends.
 int32_t number_after(const std::string& text, std::string_view key, int32_t fallback = 0,
                      std::size_t* end_out = nullptr) {
     std::size_t at = text.find(key);
@@ -36,7 +35,7 @@ std::pair<int32_t, int32_t> pair_after(const std::string& text, std::string_view
 
 // What the hero's status panel and the money label show.
 struct Hero {
-    int32_t level = 0, hp = 0, max_hp = 0, mp = 0, max_mp = 0, lifespan = 0, spirit = 0, money = 0;
+    int32_t level = 0, hp = 0, max_hp = 0, mp = 0, max_mp = 0, lifespan = 0, money = 0;
 };
 
 // The level at which the player dares each dungeon's boss (the bosses are of level 10 to 60).
@@ -81,7 +80,6 @@ class Player {
             throw line_failure(std::string(e.what()) + "\nthe last lines played:" + lines + "\n" +
                                status());
         }
-        result_.tail.assign(tail_.begin(), tail_.end());
         return result_;
     }
 
@@ -157,8 +155,6 @@ class Player {
         std::tie(h.hp, h.max_hp) = pair_after(s, "Hp：");
         std::tie(h.mp, h.max_mp) = pair_after(s, "Mp：");
         h.lifespan = number_after(s, "寿命：");
-        std::size_t spirit = s.rfind("△");
-        h.spirit = spirit == std::string::npos ? 0 : number_after(s.substr(spirit), "△");
         h.money = number_after(caption("state_l2"), "");
         return h;
     }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
-#include <vector>
 
 namespace verusora::script::test {
 
@@ -18,7 +17,6 @@ struct PlayResult {
     std::string after_ending;    // what went wrong after the ending, if anything
     int64_t inputs = 0;          // lines played
     int32_t level = 0;           // the hero's level at the ending
-    std::vector<std::string> tail; // the last lines played, for a failure's report
 };
 
 // Plays on `d` (not yet started) until the game is finished or `max_inputs` lines were played.
