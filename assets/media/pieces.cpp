@@ -120,7 +120,7 @@ std::vector<Piece> all_pieces() {
                          {"mid13.mid", "エンディング", ending()}};
     // The music-box scores (values 1..30), each in the style and with the figures its score's
     // title suggests; 13 and 24 are the ending and opening pieces above. No two pieces share
-    // a figure in the same section.
+    // a figure in the same section, nor the same two figures at all.
     struct Score {
         int n;
         const char* title;
@@ -168,7 +168,7 @@ std::vector<Piece> all_pieces() {
         {19, "ビクトリーのワルツ", S::waltz, M::major, "waltz: swaying dotted chords",
          "waltz: bass, chord, chord"},
         {20, "オクタビアンの涙", S::ballad, M::minor, "sustained chords, walking bass",
-         "Alberti bass in eighths"},
+         "chorale: four parts in quarters"},
         {21, "ハジメロボの電子音頭", S::chiptune, M::major, "chip: offbeat sixteenth stabs",
          "chip: octave bass, arpeggio in sixteenths"},
         {22, "豪傑達の黄昏", S::ballad, M::dorian, "chorale: four parts in half notes",

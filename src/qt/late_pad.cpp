@@ -1,5 +1,7 @@
 #include "qt/late_pad.h"
 
+#include "qt/module_places.h"
+
 #include <dlfcn.h>
 
 #include <QCoreApplication>
@@ -14,38 +16,28 @@ namespace {
 // the next one plugged in at no cost worth naming.
 constexpr int with_pad_ms = 16, without_pad_ms = 250;
 
-// Beside the program in a build, in lib/verusora of an installed one, as the sound module.
-std::vector<std::filesystem::path> module_places() {
-    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
-    return {bin / pad_module_file, bin.parent_path() / "lib" / "verusora" / pad_module_file};
-}
-
 struct Module {
     make_pads_fn make = nullptr;
     end_pad_thread_fn end_thread = nullptr;
 };
 
-// Loaded for good, as the sound module is: SDL's threads may run until the process ends.
 Module load(const std::vector<std::filesystem::path>& places) {
-    std::string why = "not found";
-    for (const std::filesystem::path& p : places) {
-        void* h = dlopen(p.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (!h) {
-            if (std::filesystem::exists(p)) why = dlerror();
-            continue;
-        }
-        Module m{reinterpret_cast<make_pads_fn>(dlsym(h, "verusora_make_pads")),
-                 reinterpret_cast<end_pad_thread_fn>(dlsym(h, "verusora_end_pad_thread"))};
-        if (m.make && m.end_thread) return m;
-        why = p.string() + " lacks an entry point";
-    }
+    Module m;
+    const std::string why = open_module(places, [&m](void* h) {
+        m.make = reinterpret_cast<make_pads_fn>(dlsym(h, "verusora_make_pads"));
+        m.end_thread = reinterpret_cast<end_pad_thread_fn>(dlsym(h, "verusora_end_pad_thread"));
+        return m.make && m.end_thread;
+    });
+    if (why.empty()) return m;
     std::fprintf(stderr, "verusora: no gamepad: %s (%s)\n", pad_module_file, why.c_str());
     return {};
 }
 
 } // namespace
 
-LatePad::LatePad() : LatePad(module_places()) {}
+LatePad::LatePad()
+    : LatePad(
+          module_places(QCoreApplication::applicationDirPath().toStdString(), pad_module_file)) {}
 
 LatePad::LatePad(std::vector<std::filesystem::path> places) : places_(std::move(places)) {
     connect(&timer_, &QTimer::timeout, this, [this] { poll(); });

@@ -1,5 +1,7 @@
 #include "qt/late_sound.h"
 
+#include "qt/module_places.h"
+
 #include <dlfcn.h>
 
 #include <QCoreApplication>
@@ -10,15 +12,6 @@
 namespace verusora {
 namespace {
 
-// Beside the program in a build, in lib/verusora of an installed one, in lib/games/verusora
-// of a distribution package's games layout.
-std::vector<std::filesystem::path> module_places() {
-    const std::filesystem::path bin = QCoreApplication::applicationDirPath().toStdString();
-    const std::filesystem::path lib = bin.parent_path() / "lib";
-    return {bin / sound_module_file, lib / "verusora" / sound_module_file,
-            lib / "games" / "verusora" / sound_module_file};
-}
-
 struct Module {
     open_sound_device_fn open_device = nullptr;
     close_sound_device_fn close_device = nullptr;
@@ -26,31 +19,26 @@ struct Module {
     make_sound_fn make = nullptr;
 };
 
-// Loaded for good: SDL's threads may run until the process ends.
 bool load(const std::vector<std::filesystem::path>& places, Module& m) {
-    std::string why = "not found";
-    for (const std::filesystem::path& p : places) {
-        void* h = dlopen(p.c_str(), RTLD_LAZY | RTLD_LOCAL);
-        if (!h) {
-            if (std::filesystem::exists(p)) why = dlerror();
-            continue;
-        }
+    const std::string why = open_module(places, [&m](void* h) {
         m.open_device =
             reinterpret_cast<open_sound_device_fn>(dlsym(h, "verusora_open_sound_device"));
         m.close_device =
             reinterpret_cast<close_sound_device_fn>(dlsym(h, "verusora_close_sound_device"));
         m.end_thread = reinterpret_cast<end_sound_thread_fn>(dlsym(h, "verusora_end_sound_thread"));
         m.make = reinterpret_cast<make_sound_fn>(dlsym(h, "verusora_make_sound"));
-        if (m.open_device && m.close_device && m.end_thread && m.make) return true;
-        why = p.string() + " lacks an entry point";
-    }
+        return m.open_device && m.close_device && m.end_thread && m.make;
+    });
+    if (why.empty()) return true;
     std::fprintf(stderr, "verusora: no sound: %s (%s)\n", sound_module_file, why.c_str());
     return false;
 }
 
 } // namespace
 
-LateSound::LateSound() : LateSound(module_places()) {}
+LateSound::LateSound()
+    : LateSound(
+          module_places(QCoreApplication::applicationDirPath().toStdString(), sound_module_file)) {}
 
 LateSound::LateSound(std::vector<std::filesystem::path> module_places) {
     std::thread([handover = handover_, self = this, places = std::move(module_places)] {

@@ -12,6 +12,7 @@
 #include "qt/first_frame.h"
 #include "qt/game_view.h"
 #include "qt/late_pad.h"
+#include "qt/late_sound.h"
 #include "qt/player_data.h"
 #include "qt/qt_platform.h"
 #include "qt/quit_signals.h"
@@ -27,6 +28,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -34,6 +36,8 @@ int main(int argc, char** argv) {
     // Before QApplication, which would want a display.
     if (auto status = verusora::answer_text_options(argc, argv, stdout)) return *status;
     verusora::block_quit_signals();
+    // Until the game's handler is in place a quit signal ends whatever the start waits for.
+    verusora::StartUpQuit start_up_quit;
     QApplication app(argc, argv);
     // The system's font list takes long to read: it is read beside the rest of the start.
     std::jthread fonts([] { QFontDatabase::families(); });
@@ -51,7 +55,13 @@ int main(int argc, char** argv) {
     verusora::script::PlatformTap tap(platform);
     verusora::Game game(tap, game_dir, seed);
     verusora::bind_game(game);
-    game.data_dir = verusora::choose_data_dir(game_dir, portable);
+    try {
+        game.data_dir = verusora::choose_data_dir(game_dir, portable);
+    } catch (const verusora::file_error& e) {
+        std::fprintf(stderr, "verusora: %s\n", e.what());
+        platform.error(e.what());
+        return 1;
+    }
     try {
         if (!game.data_dir.empty()) verusora::seed_save(game.files());
     } catch (const verusora::file_error& e) {
@@ -60,13 +70,17 @@ int main(int argc, char** argv) {
     const std::filesystem::path save_dir = game.files().save.parent_path();
     verusora::SaveLock lock(save_dir);
     if (lock.taken()) {
-        std::fprintf(stderr, "verusora: another game plays on the save in %s\n", save_dir.c_str());
+        // Nothing is held from here on: a signal ends the program outright.
+        start_up_quit.stop();
         verusora::unblock_quit_signals();
+        std::fprintf(stderr, "verusora: another game plays on the save: %s is held\n",
+                     lock.file().c_str());
         platform.error("このセーブデータでは、もう一つのゲームが遊ばれています。\r"
                        "そちらを終了してから起動してください。\r（" +
-                       save_dir.string() + "）");
+                       lock.file().string() + "）");
         return 1;
     }
+    if (lock.held()) start_up_quit.remove_on_quit(lock.file());
     // Beside the player's data: the data folder, or the game folder of a portable game.
     auto recording = verusora::start_recording(game, tap, QCoreApplication::arguments(),
                                                game.files().recordings(), game.files().save, seed);
@@ -79,10 +93,18 @@ int main(int argc, char** argv) {
     verusora::Desktop desktop(view, &platform.fast(), platform.sound());
     verusora::LatePad pads; // the pad module loads off the way to the first frame
     desktop.attach_pads(pads);
-    verusora::QuitSignals quit_signals(game, view);
+    start_up_quit.stop();
+    verusora::QuitSignals quit_signals(game, view, platform);
     verusora::start_up(game);
     view.sync();
     int status = game.closed ? 0 : QApplication::exec();
     if (recording) recording->finish();
+    // A sound module still loading holds the loader's lock, which exit() would wait for
+    // forever: the game ends without it.
+    if (platform.sound() && platform.sound()->opening()) {
+        lock.release();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

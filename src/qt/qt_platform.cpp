@@ -9,6 +9,7 @@
 #include "shell/events.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QApplication>
 #include <QDate>
@@ -62,6 +63,7 @@ bool QtPlatform::paint_due(int ms) {
 
 void QtPlatform::wait(int ms, bool typing) {
     using namespace std::chrono;
+    if (quitting_) return;
     // The hurry is read afresh while waiting: Shift pressed during a pause shortens it at once.
     const int asked = std::clamp(ms, 0, longest_sleep_ms);
     auto length = [&] {
@@ -84,7 +86,7 @@ void QtPlatform::wait(int ms, bool typing) {
     for (;;) {
         wake = base + length();
         const auto left = duration_cast<milliseconds>(wake - steady_clock::now()).count();
-        if (left <= 0) {
+        if (left <= 0 || quitting_) {
             QCoreApplication::processEvents();
             break;
         }
@@ -120,15 +122,25 @@ QWidget* QtPlatform::box_parent() const {
     return nullptr;
 }
 
-int QtPlatform::run_box(QMessageBox& box) {
+int QtPlatform::run_box(QMessageBox& box, int safe) {
+    if (quitting_) return safe;
     box.setWindowTitle(box_title());
     // At the window's zoom, beside the game's text.
     if (view_) box.setFont(zoomed_ui_font(view_->main_window().scale().factor));
     if (view_) view_->block(), view_->sync();
+    QMessageBox* outer = std::exchange(open_box_, &box);
+    int outer_safe = std::exchange(open_safe_, safe);
     int result = box.exec();
+    open_box_ = outer;
+    open_safe_ = outer_safe;
     if (view_) view_->unblock();
     last_wake_ = {};
     return result;
+}
+
+void QtPlatform::quit_soon() {
+    quitting_ = true;
+    if (open_box_) open_box_->done(open_safe_);
 }
 
 bool QtPlatform::ask(const std::string& text, bool default_yes) {
@@ -137,7 +149,7 @@ bool QtPlatform::ask(const std::string& text, bool default_yes) {
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
     box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
     box.setDefaultButton(default_yes ? QMessageBox::Yes : QMessageBox::No);
-    return run_box(box) == QMessageBox::Yes;
+    return run_box(box, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtPlatform::confirm(const std::string& text) {
@@ -151,13 +163,13 @@ bool QtPlatform::confirm_default_no(const std::string& text) {
 void QtPlatform::alert(const std::string& text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), display_text(text), QMessageBox::Ok,
                     box_parent());
-    run_box(box);
+    run_box(box, QMessageBox::Ok);
 }
 
 void QtPlatform::error(const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString(), display_text(text), QMessageBox::Ok,
                     box_parent());
-    run_box(box);
+    run_box(box, QMessageBox::Ok);
 }
 
 Date QtPlatform::today() {

@@ -42,6 +42,11 @@ class QtPlatform : public Platform {
     int text_width(const std::string& text, const Font& font) override;
     void close_main_window() override;
 
+    // A quit signal came while a handler runs: the open box and every later one take their
+    // safe answer (No, OK) and the waits end at once, so the handler returns and the game
+    // can save and end.
+    void quit_soon();
+
     // The player's hurry: it shortens the waits, never skips or reorders them.
     FastForward& fast() { return fast_; }
     LateSound* sound() const { return sound_.get(); }
@@ -50,7 +55,8 @@ class QtPlatform : public Platform {
     void wait(int ms, bool typing);
     bool paint_due(int ms);
     QWidget* box_parent() const;
-    int run_box(QMessageBox& box);
+    // `safe`: the button the box returns when the game is quitting.
+    int run_box(QMessageBox& box, int safe);
     bool ask(const std::string& text, bool default_yes);
 
     std::unique_ptr<LateSound> sound_;
@@ -58,6 +64,9 @@ class QtPlatform : public Platform {
     GameView* view_ = nullptr;
     std::chrono::steady_clock::time_point last_wake_{}, last_paint_{};
     FastForward fast_;
+    bool quitting_ = false;
+    QMessageBox* open_box_ = nullptr; // the box being shown, and its safe answer
+    int open_safe_ = 0;
 };
 
 } // namespace verusora

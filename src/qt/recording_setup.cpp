@@ -21,7 +21,7 @@ std::unique_ptr<script::GameRecording> start_recording(Game& g, script::Platform
     if (named >= 0 && named + 1 < args.size()) {
         file = args[named + 1].toStdString();
     } else {
-        if (!load_settings().record) return nullptr;
+        if (!load_settings(true).record) return nullptr; // the desktop says what is wrong with it
         file = script::new_recording_file(recordings_dir);
     }
     try {

@@ -4,15 +4,42 @@
 #include "shell/fast_forward.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace verusora {
 namespace {
 
+constexpr off_t largest_settings_file = 64 * 1024;
+
+// Where QSettings keeps a user's ini file: $XDG_CONFIG_HOME/verusora/verusora.ini.
+std::filesystem::path settings_file() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return std::filesystem::path(config.toStdString()) / "verusora" / "verusora.ini";
+}
+
 QSettings store() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("verusora"),
-                     QStringLiteral("verusora"));
+    return QSettings(QString::fromStdString(settings_file().string()), QSettings::IniFormat);
+}
+
+// Why the settings file cannot be read or written, "" when it can (or is not there yet): only
+// a regular file of a bounded size is, never a FIFO that would stall the start or a device
+// that writing would destroy.
+std::string unusable_settings_file(const std::filesystem::path& file, bool writing) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return errno == ENOENT ? "" : std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "not a regular file";
+    if (st.st_size > largest_settings_file) return "larger than 64 KB";
+    if (::access(file.c_str(), writing ? W_OK : R_OK) != 0) return std::strerror(errno);
+    return "";
 }
 
 int number(const QSettings& q, const char* key, int fallback, int lo, int hi) {
@@ -23,8 +50,16 @@ int number(const QSettings& q, const char* key, int fallback, int lo, int hi) {
 
 } // namespace
 
-Settings load_settings() {
+Settings load_settings(bool quiet) {
+    const std::filesystem::path file = settings_file();
+    if (std::string why = unusable_settings_file(file, false); !why.empty()) {
+        if (!quiet)
+            std::cerr << "verusora: settings not read: " << file.string() << ": " << why << '\n';
+        return {};
+    }
     const QSettings q = store();
+    if (q.status() != QSettings::NoError && !quiet)
+        std::cerr << "verusora: settings not read: " << file.string() << ": not an ini file\n";
     Settings s;
     s.zoom = q.contains(QStringLiteral("window/zoom"))
                  ? number(q, "window/zoom", 0, zoom_min, zoom_max)
@@ -44,6 +79,13 @@ Settings load_settings() {
 }
 
 void save_settings(const Settings& s) {
+    const std::filesystem::path file = settings_file();
+    if (std::string why = unusable_settings_file(file, true); !why.empty()) {
+        std::cerr << "verusora: settings not written: " << file.string() << ": " << why << '\n';
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && load_settings(true) == s) return; // unchanged
     QSettings q = store();
     if (s.zoom > 0) q.setValue(QStringLiteral("window/zoom"), s.zoom);
     q.setValue(QStringLiteral("play/fast_speed"), s.fast_speed);
@@ -57,6 +99,8 @@ void save_settings(const Settings& s) {
         q.setValue(QStringLiteral("window/y"), s.window_y);
     }
     q.sync();
+    if (q.status() != QSettings::NoError)
+        std::cerr << "verusora: settings not written: " << file.string() << '\n';
 }
 
 } // namespace verusora

@@ -18,8 +18,12 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// Values out of range, from a hand-edited file, are brought back into it.
-Settings load_settings();
+// Values out of range, from a hand-edited file, are brought back into it. A file that is not
+// a bounded regular file, or cannot be read, gives the defaults and a line on standard error
+// (none when `quiet`).
+Settings load_settings(bool quiet = false);
+// Written only when they differ from the file's, and only into a regular file (else a line on
+// standard error says why not).
 void save_settings(const Settings& s);
 
 } // namespace verusora

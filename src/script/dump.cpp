@@ -31,7 +31,11 @@ void dump_controls(const Window& w, const char* prefix, std::ostream& out) {
     if (!w.visible) return;
     for (const Control* c : w.controls) {
         if (!showing(*c)) continue;
-        out << "control " << prefix << c->name << ' ' << quote_text(c->caption);
+        // The help's line of the save's path names the player's folders, which a dump (a
+        // recording's end, attached to a report) must not hold.
+        const bool private_path = c->name == "save_path_l";
+        out << "control " << prefix << c->name << ' '
+            << (private_path ? "(the save's path, left out)" : quote_text(c->caption));
         if (!c->enabled) out << " disabled";
         if (!c->items.empty()) out << " rows=" << c->items.size() << " index=" << c->item_index;
         if (c->kind == Kind::track_bar) out << " position=" << c->track_pos;

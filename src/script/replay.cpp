@@ -2,6 +2,10 @@
 
 #include "script/data_digest.h"
 #include "script/dump.h"
+#include "script/output.h"
+#include "script/signal_cleanup.h"
+#include "state/file_error.h"
+#include "state/safe_file.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -20,12 +24,26 @@ struct Recording {
     std::vector<DataDigest> data;
 };
 
-std::string read_all(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream all;
-    all << in.rdbuf();
-    return all.str();
+// A recording and its state are text the driver wrote; far below what would hurt to hold.
+constexpr std::size_t largest_recording = std::size_t{256} << 20;
+
+// Only a bounded regular file is read: a FIFO or a device named by a recording must not hang
+// the replay or fill its memory.
+std::string read_all(const fs::path& file, std::size_t limit = largest_recording) {
+    try {
+        return read_file_bytes(file, limit);
+    } catch (const file_error& e) {
+        throw std::runtime_error("cannot read " + file.string() + ": " + e.what());
+    }
+}
+
+// A file the header names: a plain file name, beside the recording, never a path elsewhere.
+fs::path beside_recording(const fs::path& recording, const std::string& name) {
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos)
+        throw std::runtime_error(recording.string() + " names " + quote_text(name) +
+                                 ", not a file beside it");
+    return recording.parent_path() / name;
 }
 
 Recording read_recording(const fs::path& file) {
@@ -36,9 +54,9 @@ Recording read_recording(const fs::path& file) {
         if (!l.empty() && l.back() == '\r') l.pop_back();
         if (l.starts_with("# save ")) {
             r.has_save = true;
-            if (l.substr(7) != "none") r.save = file.parent_path() / l.substr(7);
+            if (l.substr(7) != "none") r.save = beside_recording(file, l.substr(7));
         } else if (l.starts_with("# dump "))
-            r.dump = file.parent_path() / l.substr(7);
+            r.dump = beside_recording(file, l.substr(7));
         else if (l.starts_with("# data ")) {
             std::istringstream words(l.substr(7));
             DataDigest d;
@@ -51,27 +69,29 @@ Recording read_recording(const fs::path& file) {
     return r;
 }
 
-// A folder of its own, removed when the replay ends.
+fs::path make_scratch_folder() {
+    std::string pattern = (fs::temp_directory_path() / "verusora-replay-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
+    return pattern;
+}
+
+// A folder of its own, removed when the replay ends, by a quit signal too.
 struct Scratch {
-    Scratch() {
-        std::string pattern = (fs::temp_directory_path() / "verusora-replay-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        dir = pattern;
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
+    Scratch() : dir(make_scratch_folder()), removed(dir) {}
     fs::path dir;
+    RemovedOnSignal removed;
 };
 
 void lay_out(const fs::path& game_dir, const fs::path& save, const fs::path& scratch) {
     for (const char* sub : {"dat", "cg"})
         fs::copy(game_dir / sub, scratch / sub, fs::copy_options::recursive);
-    if (save.empty())
+    if (save.empty()) {
         fs::remove(scratch / "dat" / "10.wav");
-    else
-        fs::copy_file(save, scratch / "dat" / "10.wav", fs::copy_options::overwrite_existing);
+    } else {
+        std::ofstream copy(scratch / "dat" / "10.wav", std::ios::binary | std::ios::trunc);
+        copy << read_all(save, max_text_file_bytes);
+        if (!copy.flush()) throw std::runtime_error("cannot copy the recorded save");
+    }
 }
 
 } // namespace
@@ -130,7 +150,14 @@ int replay(const fs::path& recording, Options options, std::ostream& out, std::o
         out << "replay: played to the end; the recording has no final state to compare\n";
         return 0;
     }
-    std::string difference = dump_difference(read_all(r.dump), replayed);
+    std::string recorded;
+    try {
+        recorded = read_all(r.dump);
+    } catch (const std::exception& e) {
+        log << "verusora-script: " << e.what() << '\n';
+        return 2;
+    }
+    std::string difference = dump_difference(recorded, replayed);
     if (!difference.empty()) {
         out << "replay: the state differs from the recording: " << difference << '\n';
         return 1;

@@ -35,14 +35,20 @@ const Action& choose(const std::vector<Action>& actions, std::mt19937_64& rng) {
 
 class Record {
   public:
-    explicit Record(const std::filesystem::path& file) {
+    explicit Record(const std::filesystem::path& file) : file_(file) {
         if (!file.empty()) out_.open(file, std::ios::binary | std::ios::trunc);
+    }
+    // Why the record asked for is not being written; empty when it is (or none was asked).
+    std::string problem() const {
+        if (file_.empty() || out_.good()) return "";
+        return "cannot write the record " + file_.string();
     }
     void line(const std::string& text) {
         if (out_.is_open()) out_ << text << '\n' << std::flush;
     }
 
   private:
+    std::filesystem::path file_;
     std::ofstream out_;
 };
 
@@ -63,6 +69,10 @@ class Soak {
     Soak& operator=(const Soak&) = delete;
 
     int run() {
+        if (std::string problem = record_.problem(); !problem.empty()) {
+            report_ << "fail: " << problem << "\n" << std::flush;
+            return 2;
+        }
         auto begin = std::chrono::steady_clock::now();
         if (!play(0, "seed " + std::to_string(o_.seed)) || !play(0, "start"))
             return failed(0, "start", "the game did not start");

@@ -24,7 +24,8 @@ struct SoakOptions {
 
 // Starts the game and plays. Prints `soak: ...` with the actions per second to `report`; at
 // the first action that fails or leaves a bad record prints `fail: action K: ...` with what the
-// game printed for it and returns 1; 0 when every action held.
+// game printed for it and returns 1; 0 when every action held; 2 (said in `report`) when the
+// record asked for cannot be written.
 int run_soak(Driver& d, std::ostringstream& events, const SoakOptions& o, std::ostream& report);
 
 } // namespace verusora::script

@@ -158,6 +158,13 @@ bool request_close_story(Game& g) {
     return closed;
 }
 
+std::string close_for_signal(Game& g) {
+    std::string failure;
+    if (run_handler(g, [&] { failure = close_window_for_signal(g); }))
+        served(g, Served::close, nullptr, &g.form);
+    return failure;
+}
+
 void music_ended(Game& g) {
     if (g.form.visible && !g.music_file.empty() && !g.closed)
         g.platform.play_music(g.dat_path(g.music_file));

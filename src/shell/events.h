@@ -32,6 +32,9 @@ bool tick(Game& g, Timer& t);
 bool request_close(Game& g);
 // The user closes the story window: the main window closes with it.
 bool request_close_story(Game& g);
+// A quit signal closes the main window (close_window_for_signal), served as a close so that a
+// recording of the game ends as the game did. Returns the save's failure, if any.
+std::string close_for_signal(Game& g);
 // The music player reached the end of the piece by itself.
 void music_ended(Game& g);
 

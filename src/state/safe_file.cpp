@@ -138,6 +138,20 @@ void keep_backup(const std::filesystem::path& file, const std::filesystem::path&
     }
 }
 
+// The file a chain of links ends at (a player may link the save into a synced folder): the
+// replacement goes beside it, so the link stays. The end may not exist yet.
+std::filesystem::path through_links(std::filesystem::path file) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return file;
+        std::error_code ec;
+        std::filesystem::path target = std::filesystem::read_symlink(file, ec);
+        if (ec) fail("ファイルを開けません：", file, ec.value());
+        file = target.is_absolute() ? target : folder_of(file) / target;
+    }
+    fail("ファイルを開けません：", file, ELOOP);
+}
+
 void sync_folder(const std::filesystem::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -182,9 +196,10 @@ bool is_bounded_regular_file(const std::filesystem::path& file, std::size_t limi
            static_cast<uintmax_t>(st.st_size) <= limit;
 }
 
-void write_file_atomically(const std::filesystem::path& file, const std::string& bytes,
+void write_file_atomically(const std::filesystem::path& named, const std::string& bytes,
                            const std::function<void()>& before_commit,
                            const std::filesystem::path& backup) {
+    const std::filesystem::path file = through_links(named);
     struct stat st {};
     bool exists = ::lstat(file.c_str(), &st) == 0;
     bool regular = exists && S_ISREG(st.st_mode);

@@ -23,7 +23,8 @@ std::string read_file_bytes(const std::filesystem::path& file,
 bool is_bounded_regular_file(const std::filesystem::path& file, std::size_t limit);
 
 // Replaces the file: the bytes go to a new, uniquely named temporary file in the same folder
-// (never through a link), are synced, and the temporary file is renamed over the target, the
+// (never through a link; a file that is a link is replaced at the link's end, beside its
+// target, and the link stays), are synced, and the temporary file is renamed over the target, the
 // folder synced after. The target keeps its permissions; a target without any write permission
 // is refused. When `backup` is given and the target exists, the target is first kept under
 // that name, also atomically. `before_commit` runs just before the rename (tests use it to

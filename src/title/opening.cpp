@@ -86,6 +86,13 @@ void open_picture_click(Game& g) {
     play_sound(g, sound::click);
     back_to_title(g);
     g.state.scroll_ticks = 0;
+    // After the ending the title comes back instead of the program closing: the ending panel
+    // and the last boss's flag must not outlive it, or コンティニュー shows the map over the
+    // ending's picture and the next battle pays a boss's reward.
+    if (g.form.end_box.visible) {
+        g.form.end_box.hide();
+        g.state.boss_battle = 0;
+    }
 }
 
 void bind_opening(Game& g) {

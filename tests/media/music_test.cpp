@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 
 namespace media {
@@ -55,6 +56,16 @@ TEST(Pieces, NoTwoShareAFigureInTheSameSection) {
             const auto [it, fresh] = seen.emplace(rhythm, p.name);
             EXPECT_TRUE(fresh) << p.name << " and " << it->second << " in section " << letter;
         }
+    }
+}
+
+// Swapping A and B makes no new piece: each has a pair of figures of its own.
+TEST(Pieces, NoTwoShareTheirPairOfFigures) {
+    std::map<std::set<std::string>, std::string> seen;
+    for (const Piece& p : pieces()) {
+        const auto [it, fresh] =
+            seen.emplace(std::set<std::string>{p.music.figure_a, p.music.figure_b}, p.name);
+        EXPECT_TRUE(fresh) << p.name << " and " << it->second << " share their figures";
     }
 }
 

@@ -2,6 +2,7 @@
 #include "process_fixture.h"
 
 #include "qt/player_data.h"
+#include "state/file_error.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +26,26 @@ TEST(PlayerData, DataFolderUnlessPortable) {
     EXPECT_EQ(choose_data_dir(game, true), fs::path());
     std::ofstream(game / "portable").put('\n');
     EXPECT_EQ(choose_data_dir(game, false), fs::path());
+}
+
+// XDG's rules: a relative XDG_DATA_HOME is ignored, and without an absolute HOME there is no
+// data folder at all (never one at the root or under the current folder).
+TEST(PlayerData, DataFolderFollowsOnlyAbsolutePaths) {
+    test::ScratchHome home;
+    const fs::path game = home.path() / "game";
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(choose_data_dir(game, false), home.path() / ".local" / "share" / "verusora");
+    unsetenv("XDG_DATA_HOME");
+    for (const char* bad_home : {"", "relative"}) {
+        setenv("HOME", bad_home, 1);
+        EXPECT_THROW(choose_data_dir(game, false), file_error) << bad_home;
+    }
+    unsetenv("HOME");
+    EXPECT_THROW(choose_data_dir(game, false), file_error);
+    EXPECT_EQ(choose_data_dir(game, true), fs::path()); // a portable game needs no home
+    setenv("XDG_DATA_HOME", home.data().c_str(), 1);
+    EXPECT_EQ(choose_data_dir(game, false), home.data() / "verusora");
+    setenv("HOME", home.path().c_str(), 1);
 }
 
 TEST(SaveLock, OneGamePerSaveTillItEnds) {

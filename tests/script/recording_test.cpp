@@ -1,6 +1,7 @@
 // A game played through the core's entry points with recording on, then played back by the
 // driver: the same end, refused data that differ, a changed end found.
 #include "game/game.h"
+#include "script/dump.h"
 #include "script/game_recording.h"
 #include "script/replay.h"
 #include "shell/events.h"
@@ -9,8 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace verusora::script {
@@ -127,6 +135,108 @@ TEST_F(Recorded, ThePlaybackEndsInTheRecordedState) {
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
 
+// A recording comes from someone else: the files its header names are plain names beside it,
+// read only as bounded regular files, never a path elsewhere, a device or a FIFO.
+TEST_F(Recorded, AHostileRecordingIsRefusedAndHurtsNobody) {
+    const fs::path script = play_a_game();
+    std::ifstream in(script, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const fs::path dir = script.parent_path();
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0644), 0);
+    fs::create_symlink("/dev/zero", dir / "zero");
+    const struct {
+        const char* header;
+        const char* line;
+    } cases[] = {
+        {"# dump ", "# dump ../../../../../../../../etc/passwd"},
+        {"# dump ", "# dump /etc/passwd"},
+        {"# dump ", "# dump fifo"},
+        {"# save ", "# save zero"},
+        {"# save ", "# save /dev/zero"},
+        {"# save ", "# save fifo"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string hostile = text;
+        std::size_t at = hostile.find(c.header);
+        ASSERT_NE(at, std::string::npos);
+        hostile.replace(at, hostile.find('\n', at) - at, c.line);
+        const fs::path file = dir / "hostile.vs";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << hostile;
+        std::string out, log;
+        EXPECT_EQ(replay_it(file, out, log), 2) << out << log;
+        EXPECT_EQ(out.find("root:"), std::string::npos) << out;
+        EXPECT_EQ(log.find("root:"), std::string::npos) << log;
+    }
+}
+
+// The driver's output never carries a control byte of the script raw to the terminal, and a
+// replay ended by a signal leaves no scratch copy of the game.
+TEST_F(Recorded, TheDriverEscapesControlBytesAndASignalLeavesNoScratch) {
+    const std::string driver = (fs::path(GAME_DIR) / "verusora-script").string();
+    const fs::path hostile = root / "hostile.vs";
+    std::ofstream(hostile, std::ios::binary) << "start\nclick \x1b]0;owned\x07\xc2\x9b"
+                                                "31m\n";
+    std::string said;
+    {
+        std::string command =
+            driver + " --game-dir " + (root / "game").string() + " " + hostile.string() + " 2>&1";
+        FILE* p = ::popen(command.c_str(), "r");
+        ASSERT_NE(p, nullptr);
+        char buf[512];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) said.append(buf, n);
+        ::pclose(p);
+    }
+    EXPECT_NE(said.find("no control named"), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << said;
+    EXPECT_EQ(said.find('\x07'), std::string::npos) << said;
+    EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+    EXPECT_NE(said.find("\\x1b]0;owned\\x07"), std::string::npos) << said;
+
+    // A replay that runs long (idle for a virtual day) is ended by SIGTERM.
+    const fs::path script = play_a_game();
+    std::ifstream in(script, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    text.insert(text.find("\nstart\n") + 7, "wait 86400000\n");
+    std::ofstream(script, std::ios::binary | std::ios::trunc) << text;
+    const fs::path tmp = root / "tmp";
+    fs::create_directories(tmp);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("TMPDIR", tmp.c_str(), 1);
+        ::execl(driver.c_str(), driver.c_str(), "--game-dir", (root / "game").c_str(), "--replay",
+                script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    for (int i = 0; i < 600 && fs::is_empty(tmp); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_FALSE(fs::is_empty(tmp)) << "the replay made no scratch folder";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGTERM) << status;
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// A dump is attached to reports: with the help panel open it still names no folder of the
+// player's.
+TEST_F(Recorded, ADumpNamesNoFolderOfThePlayers) {
+    test::RecordingPlatform platform;
+    Game g(platform, root / "game", 1);
+    bind_game(g);
+    g.data_dir = root / "home" / "player" / ".local" / "share" / "verusora";
+    start_up(g);
+    fire(g, g.form.help_button, Event::click);
+    ASSERT_TRUE(showing(g.form.save_path_l));
+    ASSERT_NE(g.form.save_path_l.caption.find("player"), std::string::npos);
+    std::ostringstream out;
+    dump(g, out);
+    EXPECT_EQ(out.str().find("player"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("control save_path_l (the save's path, left out)"), std::string::npos);
+}
+
 TEST_F(Recorded, ChangedDataAreRefusedAndAChangedEndIsFound) {
     fs::path script = play_a_game();
     std::string out, log;
@@ -148,6 +258,83 @@ TEST_F(Recorded, ChangedDataAreRefusedAndAChangedEndIsFound) {
     std::ofstream(root / "game" / "dat" / "item.dat", std::ios::binary | std::ios::app) << "1\r\n";
     EXPECT_EQ(replay_it(script, out, log), 2);
     EXPECT_NE(log.find("dat/item.dat differs from the recorded game's"), std::string::npos) << log;
+}
+
+int scripts_in(const fs::path& dir) {
+    int n = 0;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) n += e.path().extension() == ".vs";
+    return n;
+}
+
+// The save comes first: a recording is started only with room to spare, the oldest pruned
+// for it, and dropped once the disk runs short while the game plays.
+TEST_F(Recorded, TheSaveKeepsTheRoomARecordingWouldTake) {
+    const fs::path dir = root / "recordings";
+    auto old_recordings = [&](int n) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        for (int i = 0; i < n; ++i)
+            for (const char* ending : {".vs", ".10.wav", ".dump"})
+                std::ofstream(dir / ("2026-01-1" + std::to_string(i) + "_120000" + ending));
+    };
+    const fs::path save = root / "game" / "dat" / "10.wav";
+    const fs::path script = dir / "2027-01-01_120000.vs";
+    test::RecordingPlatform inner;
+    PlatformTap tap(inner);
+    Game g(tap, root / "game", 1);
+    bind_game(g);
+    RecordingRoom room;
+    room.reserve = 1000;
+    room.expected = 500;
+
+    // Room once all but the newest two old recordings are gone.
+    old_recordings(5);
+    room.free_bytes = [&](const fs::path&) { return scripts_in(dir) <= 2 ? 1500u : 1499u; };
+    {
+        GameRecording rec(g, tap, script, save, 1, room);
+        EXPECT_EQ(scripts_in(dir), 3);
+        EXPECT_TRUE(fs::exists(dir / "2026-01-13_120000.vs"));
+        EXPECT_TRUE(fs::exists(dir / "2026-01-14_120000.vs"));
+    }
+
+    // No room even without them: no recording, and none of its files.
+    old_recordings(2);
+    room.free_bytes = [](const fs::path&) { return 1499u; };
+    EXPECT_THROW(GameRecording(g, tap, script, save, 1, room), std::runtime_error);
+    EXPECT_EQ(scripts_in(dir), 0);
+    EXPECT_TRUE(fs::is_empty(dir));
+
+    // The disk runs short while the game plays: the recording goes, the game plays on.
+    std::uintmax_t free = 5000;
+    room.free_bytes = [&](const fs::path&) { return free; };
+    GameRecording rec(g, tap, script, save, 1, room);
+    start_up(g);
+    for (int i = 0; i < 60; ++i) tick(g, g.form.refresh_timer);
+    EXPECT_FALSE(rec.dropped());
+    free = 999;
+    for (int i = 0; i < 60; ++i) tick(g, g.form.refresh_timer);
+    EXPECT_TRUE(rec.dropped());
+    EXPECT_TRUE(fs::is_empty(dir));
+    rec.finish();
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+// A recording that failed half-way leaves a save copy or a state without its script: pruning
+// removes them.
+TEST(Recordings, OrphanSaveCopiesAndStatesArePruned) {
+    fs::path dir = fs::temp_directory_path() / ("verusora-orphans-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const char* name : {"2026-01-10_120000.10.wav", "2026-01-11_120000.dump",
+                             "2026-01-12_120000.vs", "2026-01-12_120000.10.wav", "notes.txt"})
+        std::ofstream(dir / name).put('x');
+    prune_recordings(dir, 10);
+    std::set<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir)) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"2026-01-12_120000.vs", "2026-01-12_120000.10.wav",
+                                           "notes.txt"}));
+    fs::remove_all(dir);
 }
 
 TEST(Recordings, OnlyTheNewestTenAreKept) {

@@ -67,6 +67,28 @@ TEST(WriteFileAtomically, NeverWritesThroughALinkAtTheOldTempName) {
     EXPECT_EQ(names_in(dir.dat()), std::set<std::string>{"10.wav"});
 }
 
+// A save linked into another folder (a synced one) stays a link: the file at its end is
+// replaced, atomically beside it, and the backup is kept as ever.
+TEST(WriteFileAtomically, ReplacesTheFileALinkPointsAtAndKeepsTheLink) {
+    test::TempDir dir;
+    fs::path synced = dir.path() / "synced";
+    fs::create_directories(synced);
+    fs::path target = synced / "10.wav", link = dir.dat() / "10.wav";
+    fs::path backup = dir.dat() / "10.wav.bak";
+    for (const fs::path& pointed : {target, fs::path("../synced/10.wav")}) {
+        SCOPED_TRACE(pointed.string());
+        put(target, "old");
+        fs::remove(link);
+        fs::remove(backup);
+        fs::create_symlink(pointed, link);
+        write_file_atomically(link, "new", {}, backup);
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(test::file_text(target), "new");
+        EXPECT_EQ(test::file_text(backup), "old");
+        EXPECT_EQ(names_in(synced), std::set<std::string>{"10.wav"});
+    }
+}
+
 // Two games saving in one folder: each writes its own temporary file.
 TEST(WriteFileAtomically, OverlappingWritesDoNotCollide) {
     test::TempDir dir;

@@ -4,7 +4,9 @@
 #include "qt/shot.h"
 #include "script/args.h"
 #include "script/driver.h"
+#include "script/output.h"
 #include "script/replay.h"
+#include "script/save_guard.h"
 #include "script/soak.h"
 #include "state/game_files.h"
 
@@ -45,6 +47,9 @@ constexpr const char* help_text =
                   plays a recorded game back on a scratch copy of the game folder
                   with the recorded save, refusing data that differ, and compares its end
                   with the recorded state
+  --portable      play on the save of a game folder marked portable (a file `portable`
+                  in it), the player's own: refused without this option. The save is
+                  never played on while a game holds its lock
   --version       the version
   --help, -h      this text
 
@@ -74,7 +79,7 @@ struct CommandLine {
     std::string script_file, recording;
     bool help = false, version = false;
     bool interactive = false;
-    bool soak = false, seeded = false;
+    bool soak = false, seeded = false, portable_ok = false;
     SoakOptions soak_options;
 };
 
@@ -97,6 +102,7 @@ const Option options_table[] = {
      [](CommandLine& c, const std::string& v) { c.options.data_dir = v; }},
     {"--shots", "a folder", [](CommandLine& c, const std::string& v) { c.options.shots_dir = v; }},
     {"--replay", "a recording", [](CommandLine& c, const std::string& v) { c.recording = v; }},
+    {"--portable", nullptr, [](CommandLine& c, const std::string&) { c.portable_ok = true; }},
     {"--interactive", nullptr, [](CommandLine& c, const std::string&) { c.interactive = true; }},
     {"--soak", "a count",
      [](CommandLine& c, const std::string& v) {
@@ -146,6 +152,13 @@ int play(CommandLine& c) {
             return usage("a replay plays on a scratch folder of its own");
         return replay(c.recording, std::move(options), std::cout, std::cerr);
     }
+    std::unique_ptr<verusora::SaveLock> lock;
+    try {
+        lock = guard_save(options, c.portable_ok);
+    } catch (const save_refused& e) {
+        std::cerr << "verusora-script: " << e.what() << '\n';
+        return 2;
+    }
     if (c.soak) {
         // The game's own lines are kept only for the action being played, for a failure report.
         std::ostringstream events;
@@ -163,6 +176,8 @@ int play(CommandLine& c) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // What a script or a recording holds may reach a terminal: never as control bytes.
+    EscapedOutput escaped_out(std::cout), escaped_err(std::cerr);
     CommandLine c;
     c.options.game_dir = verusora::game_folder_of(own_folder());
     c.options.shot_hook = verusora::save_window_png;
