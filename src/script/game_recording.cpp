@@ -84,7 +84,7 @@ void prune_recordings(const fs::path& folder, std::size_t keep) {
     for (const auto& e : fs::directory_iterator(folder, ec))
         if (e.path().extension() == script_ending) scripts.push_back(e.path());
     // The names are dates and times: their order is the recordings' order.
-    std::ranges::sort(scripts);
+    std::sort(scripts.begin(), scripts.end());
     if (scripts.size() <= keep) return;
     for (std::size_t i = 0; i + keep < scripts.size(); ++i)
         for (const char* ending : {script_ending, ".10.wav", ".dump"})
