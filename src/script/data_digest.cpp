@@ -27,6 +27,10 @@ std::string fnv1a_hex(const std::filesystem::path& file) {
     return hex;
 }
 
+auto named(const std::string& file) {
+    return [&file](const DataDigest& d) { return d.file == file; };
+}
+
 } // namespace
 
 std::vector<DataDigest> data_digest(const std::filesystem::path& game_dir) {
@@ -37,19 +41,20 @@ std::vector<DataDigest> data_digest(const std::filesystem::path& game_dir) {
         if (!entry.is_regular_file(ec) || is_save(name)) continue;
         out.push_back({"dat/" + name, fnv1a_hex(entry.path())});
     }
-    std::ranges::sort(out, {}, &DataDigest::file);
+    std::sort(out.begin(), out.end(),
+              [](const DataDigest& a, const DataDigest& b) { return a.file < b.file; });
     return out;
 }
 
 std::string digest_difference(const std::vector<DataDigest>& recorded,
                               const std::vector<DataDigest>& here) {
     for (const DataDigest& r : recorded) {
-        auto h = std::ranges::find(here, r.file, &DataDigest::file);
+        auto h = std::find_if(here.begin(), here.end(), named(r.file));
         if (h == here.end()) return r.file + " is missing";
         if (h->hex != r.hex) return r.file + " differs from the recorded game's";
     }
     for (const DataDigest& h : here)
-        if (std::ranges::find(recorded, h.file, &DataDigest::file) == recorded.end())
+        if (std::find_if(recorded.begin(), recorded.end(), named(h.file)) == recorded.end())
             return h.file + " was not there when the game was recorded";
     return {};
 }

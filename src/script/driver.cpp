@@ -126,7 +126,8 @@ int Driver::run(std::istream& script) {
         script.clear();
         std::ostringstream text;
         text << script.rdbuf();
-        return run(text.view());
+        const std::string held = text.str();
+        return run(std::string_view(held));
     }
     return run_passes([&](const auto& each) {
         script.clear();

@@ -31,7 +31,7 @@ std::vector<fs::path> scripts_in(const fs::path& folder) {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec))
         if (e.path().extension() == script_ending) scripts.push_back(e.path());
-    std::ranges::sort(scripts);
+    std::sort(scripts.begin(), scripts.end());
     return scripts;
 }
 

@@ -37,8 +37,10 @@ const char* verb(Served s) {
 
 bool in_story_window(const Game& g, const ServedInput& s) {
     if (s.window) return s.window == &g.form2;
-    if (s.timer) return std::ranges::find(g.form2.timers, s.timer) != g.form2.timers.end();
-    return std::ranges::find(g.form2.controls, s.control) != g.form2.controls.end();
+    const auto& timers = g.form2.timers;
+    const auto& controls = g.form2.controls;
+    if (s.timer) return std::find(timers.begin(), timers.end(), s.timer) != timers.end();
+    return std::find(controls.begin(), controls.end(), s.control) != controls.end();
 }
 
 // How often the pattern of `period` ticks at `from` repeats in a row.
@@ -80,7 +82,7 @@ std::vector<std::string> tick_lines(const std::vector<std::string>& ticks) {
     std::vector<std::string> names;
     std::vector<uint16_t> index;
     for (const std::string& t : ticks) {
-        auto at = std::ranges::find(names, t);
+        auto at = std::find(names.begin(), names.end(), t);
         if (at == names.end()) at = names.insert(names.end(), t);
         index.push_back(static_cast<uint16_t>(at - names.begin()));
     }
@@ -113,7 +115,8 @@ std::string Recorder::name_of(const Game& g, const ServedInput& s) const {
 
 void Recorder::served(const Game& g, const ServedInput& s) {
     if (s.what == Served::tick && answers_.empty()) {
-        auto known = std::ranges::find(timer_names_, s.timer, &TimerName::first);
+        auto known = std::find_if(timer_names_.begin(), timer_names_.end(),
+                                  [&](const TimerName& n) { return n.first == s.timer; });
         if (known == timer_names_.end())
             known = timer_names_.insert(timer_names_.end(), {s.timer, name_of(g, s)});
         ticks_.push_back(static_cast<uint16_t>(known - timer_names_.begin()));

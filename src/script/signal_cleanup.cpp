@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <poll.h>
+#include <unistd.h>
+#ifndef __EMSCRIPTEN__
 #include <sys/eventfd.h>
 #include <sys/signalfd.h>
-#include <unistd.h>
+#endif
 
 namespace verusora::script {
 
@@ -19,6 +21,10 @@ sigset_t quit_signal_set() {
 
 QuitSignalWatch::QuitSignalWatch(std::function<void(int)> on_signal)
     : on_signal_(std::move(on_signal)) {
+#ifdef __EMSCRIPTEN__
+    // Under node no signal reaches the program (node itself ends on one): nothing to watch.
+    return;
+#else
     sigset_t set = quit_signal_set();
     int signal_fd = signalfd(-1, &set, SFD_CLOEXEC);
     stop_fd_ = eventfd(0, EFD_CLOEXEC);
@@ -29,6 +35,7 @@ QuitSignalWatch::QuitSignalWatch(std::function<void(int)> on_signal)
         return;
     }
     thread_ = std::thread([this, signal_fd] { watch(signal_fd); });
+#endif
 }
 
 void QuitSignalWatch::stop() {
@@ -41,7 +48,8 @@ void QuitSignalWatch::stop() {
     stop_fd_ = -1;
 }
 
-void QuitSignalWatch::watch(int signal_fd) const {
+void QuitSignalWatch::watch([[maybe_unused]] int signal_fd) const {
+#ifndef __EMSCRIPTEN__
     pollfd fds[2] = {{signal_fd, POLLIN, 0}, {stop_fd_, POLLIN, 0}};
     while (::poll(fds, 2, -1) < 0 && errno == EINTR) {
     }
@@ -50,6 +58,7 @@ void QuitSignalWatch::watch(int signal_fd) const {
         (fds[0].revents & POLLIN) && ::read(signal_fd, &info, sizeof info) == ssize_t{sizeof info};
     ::close(signal_fd);
     if (signalled) on_signal_(static_cast<int>(info.ssi_signo));
+#endif
 }
 
 RemovedOnSignal::RemovedOnSignal(std::filesystem::path folder) : folder_(std::move(folder)) {

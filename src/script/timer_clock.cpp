@@ -40,7 +40,9 @@ void TimerClock::idle(int64_t ms) {
         for (Phase& ph : phases_) {
             const Timer& t = *ph.timer;
             if (!t.runs()) continue;
-            if (left == 0 && std::ranges::find(fired_at_end, &ph) != fired_at_end.end()) continue;
+            if (left == 0 &&
+                std::find(fired_at_end.begin(), fired_at_end.end(), &ph) != fired_at_end.end())
+                continue;
             int64_t d = std::max(ph.since + t.interval_ms, p_.now_ms());
             if (!next || d < due) next = &ph, due = d;
         }

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,7 +52,7 @@ std::string temp_prefix(const std::filesystem::path& file) {
 std::string random_suffix() {
     static constexpr char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     unsigned char raw[10];
-    if (::getrandom(raw, sizeof raw, GRND_NONBLOCK) != static_cast<ssize_t>(sizeof raw)) {
+    if (::getentropy(raw, sizeof raw) != 0) {
         uint64_t t =
             static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                   (static_cast<uint64_t>(::getpid()) << 20));
