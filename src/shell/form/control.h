@@ -13,6 +13,22 @@ namespace verusora {
 
 enum class Kind { panel, label, button, bitmap_button, list_box, edit, gauge, track_bar, picture };
 
+// What a control is for, beyond its kind: a front end's keys find the technique buttons, the
+// targets, the way back out of a panel and the frequent commands by it, whatever the control is
+// called or says. Set once by registered name (roles.cpp).
+enum class Role {
+    none,
+    technique,   // a technique button of a battle menu
+    target,      // an enemy to aim at
+    way_back,    // leaves its panel (出る, Cancel, とじる, 戻る ...)
+    confirm,     // takes what the panel's field holds (the name's OK)
+    advance,     // the dungeon's すすむ
+    retreat,     // the dungeon's さがる, also its panel's way back
+    attack_menu, // the battle's three menus
+    magic_menu,
+    special_menu,
+};
+
 // Colours are 0xRRGGBB.
 struct Font {
     std::string name = "ＭＳ Ｐゴシック";
@@ -73,6 +89,7 @@ struct Control {
     bool stretch = false;    // pictures: scale the bitmap to the control
     bool read_only = false;  // edits
     bool frame_only = false; // a frame drawn with a pen, hollow inside (the second marker)
+    Role role = Role::none;
 
     // Run time; change through the setters.
     int left = 0, top = 0, width = 0, height = 0;

@@ -1,6 +1,7 @@
 #include "shell/form/main_form.h"
 
 #include "shell/form/define.h"
+#include "shell/form/roles.h"
 
 namespace verusora {
 
@@ -23,6 +24,7 @@ MainForm::MainForm() {
     define_item_shop_controls(f);
     define_shop_controls(f);
     define_home_controls(f);
+    assign_roles(f);
 
     DEF_TIMER(Timer1, 75, true);
     DEF_TIMER(Timer2, 10, true);
