@@ -1,5 +1,6 @@
 #include "web/canvas_view.h"
 
+#include "front/stacking.h"
 #include "web/page_bridge.h"
 
 #include <algorithm>
@@ -10,20 +11,6 @@ namespace {
 constexpr uint32_t button_face = 0xE6E6E6, button_dark = 0x6E6E6E, button_light = 0xFFFFFF;
 constexpr uint32_t greyed = 0x8C8C8C, focus_ring = 0xFF8C00, selection = 0x3070D0;
 constexpr int flag_wrap = 1, flag_centre = 2, flag_middle = 4;
-
-// Pictures and labels lie under the other controls, which lie under the panels.
-int layer_of(Kind k) {
-    switch (k) {
-    case Kind::panel:
-        return 2;
-    case Kind::label:
-    case Kind::picture:
-    case Kind::gauge:
-        return 0;
-    default:
-        return 1;
-    }
-}
 
 int line_height(const Font& f) {
     return (std::max(f.size_px, 1) * 11 + 9) / 10;
@@ -88,22 +75,15 @@ int list_row_height(const Control& list) {
     return line_height(list.font) + 3;
 }
 
-CanvasView::CanvasView(Window& w, int id) : w_(w), id_(id) {
+CanvasView::CanvasView(Window& w, int id)
+    : w_(w), id_(id), layout_wanted_(page_wants_layout() != 0) {
     for (std::size_t i = 0; i < w_.controls.size(); ++i) index_[w_.controls[i]] = i;
     for (Control* c : w_.controls)
         children_[c->parent && index_.count(c->parent) ? c->parent : nullptr].push_back(c);
 }
 
 bool CanvasView::stacks_below(const Control* a, const Control* b) const {
-    const int la = layer_of(a->kind), lb = layer_of(b->kind);
-    if (la != lb) return la < lb;
-    if (a->shown_order != b->shown_order) return a->shown_order < b->shown_order;
-    if (la == 2) {
-        const long long aa = static_cast<long long>(a->width) * a->height;
-        const long long ab = static_cast<long long>(b->width) * b->height;
-        if (aa != ab) return aa > ab;
-    }
-    return index_.at(a) < index_.at(b);
+    return verusora::stacks_below(*a, index_.at(a), *b, index_.at(b));
 }
 
 std::vector<Control*> CanvasView::stacked(const Control* panel) const {
@@ -174,6 +154,16 @@ void CanvasView::paint(bool force) {
     }
     for (Control* c : w_.controls)
         if (c->kind == Kind::edit) place_edit(*c);
+    if (layout_wanted_) {
+        for (const Control* c : w_.controls) {
+            const Rect r = rect_of(*c);
+            page_layout(id_, id_of(*c), c->name.c_str(), r.x, r.y, r.w, r.h, seen(*c) ? 1 : 0,
+                        c->kind == Kind::list_box && c->item_index >= 0 &&
+                                c->item_index < static_cast<int>(c->items.size())
+                            ? c->items[static_cast<std::size_t>(c->item_index)].c_str()
+                            : c->caption.c_str());
+        }
+    }
 }
 
 void CanvasView::paint_children(const Control* panel, const Rect& area) {

@@ -76,6 +76,7 @@ class CanvasView {
     const Control* focus_ = nullptr;
     const Control* pressed_ = nullptr;
     bool dirty_ = true;
+    bool layout_wanted_ = false;
 };
 
 } // namespace verusora::web

@@ -44,7 +44,13 @@ mergeInto(LibraryManager.library, {
     return 1;
   },
   page_closed: function () { Page.closed(); },
+  page_wants_layout: function () { return Page.wants_layout() ? 1 : 0; },
+  page_layout: function (win, id, name, x, y, w, h, seen, caption) {
+    Page.layout_of(win, id, UTF8ToString(name), x, y, w, h, seen, UTF8ToString(caption));
+  },
   page_first_frame: function () { Page.first_frame(); },
+  page_idle: function () { Page.idle(); },
+  page_dropped: function () { Page.dropped(); },
   page_reload: function () { Page.reload(); },
   page_fast_mark: function (on, speed) { Page.fast_mark(on, speed); },
   page_today: function (out) {

@@ -268,6 +268,7 @@ var Page = (function () {
       input.autocomplete = 'off';
       input.spellcheck = false;
       let composing = false;
+      input.addEventListener('focus', () => queue.push({ type: ev.focus, a: id }));
       input.addEventListener('compositionstart', () => { composing = true; });
       input.addEventListener('compositionend', () => {
         composing = false;
@@ -327,7 +328,7 @@ var Page = (function () {
 
   // ---- input, queued for the game ----------------------------------------------------------
   const ev = { down: 1, up: 2, move: 3, key_down: 4, key_up: 5, edit: 6, music_end: 7, resize: 8,
-    command: 9, leave: 10 };
+    command: 9, leave: 10, focus: 11 };
 
   function at(v, e) {
     const r = v.canvas.getBoundingClientRect();
@@ -366,20 +367,33 @@ var Page = (function () {
 
   function key_down(e) {
     start_audio();
-    queue.push({ type: ev.key_down, text: e.key,
+    queue.push({ type: ev.key_down, text: e.code,
       m: (e.shiftKey ? 1 : 0) | (e.ctrlKey || e.metaKey ? 2 : 0) | (e.repeat ? 4 : 0) | (e.altKey ? 8 : 0) });
   }
 
   window.addEventListener('keydown', (e) => {
     if (menu_open() || e.target.closest && e.target.closest('#bar')) return;
     if (box) return; // the box has its own keys
+    if ((e.ctrlKey || e.metaKey) && ['Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract'].includes(e.code)) {
+      const now = settings.zoom || Math.max(1, Math.floor(windows[0] ? windows[0].scale : 1));
+      settings.zoom = e.code === 'Digit0' ? 1 : clamp(now + (/Minus|Subtract/.test(e.code) ? -1 : 1), 1, 4);
+      save_settings();
+      for (const v of Object.values(windows)) layout(v);
+      queue.push({ type: ev.resize });
+      show_settings();
+      e.preventDefault();
+      return;
+    }
     key_down(e);
     if (e.key !== 'F5' && !(e.key === 'r' && (e.ctrlKey || e.metaKey))) e.preventDefault();
   });
   window.addEventListener('keyup', (e) => {
-    queue.push({ type: ev.key_up, text: e.key, m: 0 });
+    queue.push({ type: ev.key_up, text: e.code, m: 0 });
   });
-  window.addEventListener('blur', () => queue.push({ type: ev.key_up, text: 'Shift', m: 0 }));
+  window.addEventListener('blur', () => {
+    queue.push({ type: ev.key_up, text: 'ShiftLeft', m: 0 });
+    queue.push({ type: ev.up, a: 0, b: 2 });
+  });
   window.addEventListener('resize', () => {
     for (const v of Object.values(windows)) layout(v);
     queue.push({ type: ev.resize });
@@ -387,6 +401,7 @@ var Page = (function () {
 
   // Fills the game's buffer with the next event: its type (0: none), then a, x, y, b, m.
   function poll(ints, text_buf, cap) {
+    idle_now = false;
     const e = queue.shift();
     if (!e) return 0;
     const i = ints >> 2;
@@ -681,9 +696,30 @@ var Page = (function () {
     }));
   }
 
+  // Whether the game has served everything queued so far and waits (for the page's tests).
+  let idle_now = false;
+  function idle() { idle_now = queue.length === 0 && !box; }
+  let dropped_count = 0;
+  function dropped() { ++dropped_count; }
+
   // Told by the game when the title's first frame is on the canvas.
   function first_frame() {
     if (!window.first_frame_ms) window.first_frame_ms = performance.now();
+  }
+
+  // For the page's tests (?test): where each control is and what it shows, after each paint.
+  const placed = {};
+  function wants_layout() { return new URLSearchParams(location.search).has('test'); }
+  function layout_of(win_id, id, name, x, y, w, h, seen, caption) {
+    placed[name + (win_id === 1 ? '@story' : '')] = { window: win_id, id, x, y, w, h, seen: !!seen, caption };
+  }
+  // The control's centre in the page's pixels, or null when it cannot be seen.
+  function where(name) {
+    const p = placed[name];
+    const v = p && windows[p.window];
+    if (!p || !p.seen || !v || v.canvas.hidden) return null;
+    const r = v.canvas.getBoundingClientRect();
+    return { x: r.left + (p.x + p.w / 2) * v.scale, y: r.top + (p.y + p.h / 2) * v.scale };
   }
 
   function fast_mark(on, speed) {
@@ -692,6 +728,7 @@ var Page = (function () {
 
   return { ev, begin, fill, stroke, clip, unclip, text, picture, draw_into, text_width,
     show_window, edit, edit_value, focus_edit, poll, open_box, box_result, wave, play_music,
-    stop_music, mount_data, persist, reload, start, first_frame, take_lock, download, setup_menu, closed, fast_mark, note,
+    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => idle_now && queue.length === 0 && !box, wants_layout, layout_of, where,
+    control: (name) => placed[name], field_id: (name) => placed[name] && placed[name].id, box_text: () => (box ? document.getElementById('box_text').textContent : null), take_lock, download, setup_menu, closed, fast_mark, note,
     settings: () => settings, queue_command: command };
 })();

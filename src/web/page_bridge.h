@@ -35,8 +35,16 @@ void page_music_stop();
 void page_persist();
 int page_download(const char* name, const char* path, const char* type);
 void page_closed();
+// Whether the page wants every control's place after each paint (its tests find them so).
+int page_wants_layout();
+void page_layout(int window, int id, const char* name, int x, int y, int w, int h, int seen,
+                 const char* caption);
 // The title's first frame is on the canvas.
 void page_first_frame();
+// The game waits for input with nothing left to do (the page's tests wait for it).
+void page_idle();
+// A press or release came while the game was busy and was dropped, as the desktop drops it.
+void page_dropped();
 // Starts the page again once the data folder is written out.
 void page_reload();
 void page_fast_mark(int on, int speed);

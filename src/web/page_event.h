@@ -17,6 +17,7 @@ enum class PageEventType {
     resize = 8,
     command = 9,
     leave = 10,
+    focus = 11, // a field took the page's focus from a click
 };
 
 // Modifier bits of a key event.

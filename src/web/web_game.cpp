@@ -6,6 +6,7 @@
 #include "state/file_error.h"
 #include "state/save_file.h"
 #include "web/page_bridge.h"
+#include "web/page_keys.h"
 #include "web/save_import.h"
 
 #include <emscripten.h>
@@ -32,7 +33,8 @@ uint64_t clock_seed() {
 WebGame::WebGame(const fs::path& game_dir, const fs::path& data_dir)
     : tap_(platform_), seed_(clock_seed()), game_(tap_, game_dir, seed_), main_view_(game_.form, 0),
       story_view_(game_.form2, 1), main_input_(game_, main_view_),
-      story_input_(game_, story_view_) {
+      story_input_(game_, story_view_), hurry_{&platform_.fast()}, main_keys_(game_.form, &hurry_),
+      story_keys_(game_.form2, &hurry_) {
     game_.data_dir = data_dir;
     try {
         seed_save(game_.files());
@@ -77,6 +79,7 @@ void WebGame::run() {
             command(c);
         }
         run_timers();
+        settle_keys();
         paint();
         persist_if_saved();
         if (game_.closed) {
@@ -88,6 +91,7 @@ void WebGame::run() {
         const double idle = next < 0
                                 ? longest_idle_ms
                                 : std::clamp(static_cast<double>(next) - now, 0.0, longest_idle_ms);
+        page_idle();
         emscripten_sleep(static_cast<unsigned>(idle));
     }
 }
@@ -116,17 +120,24 @@ void WebGame::end() {
 void WebGame::handle(const PageEvent& e) {
     switch (e.type) {
     case PageEventType::down:
-        if (e.button == 2) mouse_held_ = true, platform_.fast().held = key_held_ || mouse_held_;
-        [[fallthrough]];
     case PageEventType::up:
-        if (e.type == PageEventType::up && e.button == 2)
-            mouse_held_ = false, platform_.fast().held = key_held_ || mouse_held_;
+        if (e.button == 2) {
+            hold_pointer(hurry_, e.type == PageEventType::down);
+            page_fast_mark(platform_.fast().on() ? 1 : 0, platform_.fast().speed);
+        }
         [[fallthrough]];
     case PageEventType::move:
     case PageEventType::leave:
-    case PageEventType::edit:
         if (game_.closed) return;
         (e.a == 1 ? story_input_ : main_input_).handle(e);
+        return;
+    case PageEventType::edit:
+        if (game_.closed) return;
+        (e.a / 100000 == 1 ? story_input_ : main_input_).handle(e);
+        return;
+    case PageEventType::focus:
+        if (Control* c = (e.a / 100000 == 1 ? story_view_ : main_view_).by_id(e.a))
+            focus_on(e.a / 100000 == 1 ? story_keys_ : main_keys_, c);
         return;
     case PageEventType::key_down:
     case PageEventType::key_up:
@@ -153,11 +164,12 @@ void WebGame::during_wait(const PageEvent& e) {
     case PageEventType::down:
     case PageEventType::up:
         if (e.button == 2) {
-            mouse_held_ = e.type == PageEventType::down;
-            platform_.fast().held = key_held_ || mouse_held_;
+            hold_pointer(hurry_, e.type == PageEventType::down);
+            page_fast_mark(platform_.fast().on() ? 1 : 0, platform_.fast().speed);
         }
         main_input_.release();
         story_input_.release();
+        if (e.button == 0) page_dropped();
         return;
     case PageEventType::music_end:
         return platform_.music_reached_end([this] { music_ended(game_); });
@@ -171,15 +183,31 @@ void WebGame::during_wait(const PageEvent& e) {
     }
 }
 
+// The keys go to the window the player sees: the story window while a story plays.
 void WebGame::key(const PageEvent& e, bool pressed) {
-    FastForward& fast = platform_.fast();
-    if (e.text == "Shift") {
-        key_held_ = pressed;
-        fast.held = key_held_ || mouse_held_;
-    } else if (pressed && (e.text == "f" || e.text == "F") && !(e.mods & key_repeat)) {
-        fast.toggled = !fast.toggled;
+    const bool story = game_.form2.visible && !game_.form.visible;
+    KeyPlay& kp = story ? story_keys_ : main_keys_;
+    const Key k = key_of_code(e.text);
+    if (pressed) {
+        const Mods m{(e.mods & key_shift) != 0, (e.mods & key_ctrl) != 0, (e.mods & key_alt) != 0,
+                     false};
+        if (k == Key::f && (e.mods & key_repeat)) return; // a held F switches once
+        page_key_down(game_, kp, story ? story_view_ : main_view_, k, m, platform_.waiting());
+    } else {
+        key_up(kp, k);
     }
-    page_fast_mark(fast.on() ? 1 : 0, fast.speed);
+    page_fast_mark(platform_.fast().on() ? 1 : 0, platform_.fast().speed);
+}
+
+void WebGame::settle_keys() {
+    if (game_.form.changes != settled_main_) {
+        settled_main_ = game_.form.changes;
+        settle_focus(game_, main_keys_, main_view_);
+    }
+    if (game_.form2.changes != settled_story_) {
+        settled_story_ = game_.form2.changes;
+        settle_focus(game_, story_keys_, story_view_);
+    }
 }
 
 void WebGame::command(const std::string& text) {

@@ -2,6 +2,7 @@
 // The whole game in the page: the two windows on their canvases, the timers on the browser's
 // clock, the player's input, the page menu's commands, and the data folder kept in IndexedDB.
 
+#include "front/key_play.h"
 #include "script/game_recording.h"
 #include "script/platform_tap.h"
 #include "shell/game.h"
@@ -32,6 +33,7 @@ class WebGame {
     void handle(const PageEvent& e);
     void during_wait(const PageEvent& e);
     void key(const PageEvent& e, bool pressed);
+    void settle_keys();
     void command(const std::string& text);
     void export_save();
     void download_recording();
@@ -47,11 +49,14 @@ class WebGame {
     std::unique_ptr<script::GameRecording> recording_;
     CanvasView main_view_, story_view_;
     PageInput main_input_, story_input_;
+    Hurry hurry_;
+    KeyPlay main_keys_, story_keys_;
+    uint64_t settled_main_ = ~0ull, settled_story_ = ~0ull; // the windows' changes last settled
     TickSchedule schedule_;
     std::unique_ptr<SaveWatch> watch_;
     std::deque<std::string> commands_; // from the page menu, run between two inputs
     double started_ = 0;
-    bool key_held_ = false, mouse_held_ = false, ended_ = false;
+    bool ended_ = false;
 };
 
 } // namespace verusora::web

@@ -1,0 +1,86 @@
+// The real page in a browser: a new game played to a won battle and the inn, by the mouse and
+// by the keyboard alone, and what a reload keeps.
+'use strict';
+
+const assert = require('node:assert/strict');
+const { after, before, describe, it } = require('node:test');
+const { serve, launch, GamePage } = require('./harness');
+
+const site = process.env.VERUSORA_SITE;
+let server, browser, base;
+
+before(async () => {
+  assert.ok(site, 'VERUSORA_SITE names the built site');
+  server = await serve(site);
+  base = 'http://127.0.0.1:' + server.address().port;
+  browser = await launch();
+});
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+// Fights the battle showing now with the first attack on the first enemy standing, declining
+// every offer, until it is over. Returns true when it was won.
+async function fight(g) {
+  for (let round = 0; round < 60 && (await g.shown('battle_box')); ++round) {
+    await g.click('w1_b');
+    await g.click('w1');
+    for (const target of ['e1', 'e2', 'e3', 'e4']) {
+      if (await g.shown(target)) {
+        let box = await g.box_or_idle();
+        await g.click(target);
+        while ((box = await g.box_or_idle()) !== null) await g.answer(false);
+        break;
+      }
+    }
+  }
+  return g.shown('danjyon_box');
+}
+
+async function new_game(g, name) {
+  await g.click('Button1');
+  assert.match(await g.answer(true), /本当に初期化しますか/);
+  await g.wait_shown('name_box');
+  await g.page.focus('#edit_' + (await g.page.evaluate(() => Page.field_id('name_e'))));
+  await g.page.keyboard.sendCharacter(name);
+  await g.idle();
+  assert.equal(await g.caption('name_e'), name);
+  await g.click('Button63');
+  assert.equal(await g.answer(true), '「' + name + '」：いいですか？');
+  await g.wait_shown('map_box');
+}
+
+describe('the page plays the game', () => {
+  it('by the mouse: a new game, a dungeon, a battle won, the inn, and a reload continues', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, base);
+    await new_game(g, 'ウェブ勇者');
+    await g.click('map2');
+    await g.wait_shown('danjyon_box');
+    let won = false;
+    for (let step = 0; step < 40 && !won; ++step) {
+      await g.click('Button27');
+      while ((await g.box_or_idle()) !== null) await g.answer(false);
+      if (await g.shown('battle_box')) won = await fight(g);
+      if (!(await g.shown('danjyon_box'))) break;
+    }
+    assert.ok(won, 'a battle was won');
+    // Back the way it came, a kilometre a step, up into the map.
+    for (let step = 0; step < 40 && !(await g.shown('map_box')); ++step) await g.click('Button16');
+    assert.ok(await g.shown('map_box'));
+    await g.click('Button14');
+    await g.click('Button19');
+    await g.wait_shown('yado_box');
+    await g.click('Button26');
+    await g.click('Button20');
+    const state = await g.caption('state_l');
+    assert.match(state, /ウェブ勇者/);
+    await g.reload();
+    await g.click('Button39');
+    await g.wait_shown('map_box');
+    assert.equal(await g.caption('state_l'), state);
+    assert.deepEqual(g.errors, []);
+    await context.close();
+  });
+});
