@@ -67,74 +67,92 @@ std::filesystem::path own_folder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-int run_command_line(int argc, char** argv, Options options) {
+namespace {
+
+struct Choice {
+    Options options;
     std::string script_file, recording;
-    bool interactive = false;
-    bool soak = false, seeded = false;
+    bool help = false, interactive = false, soak = false, seeded = false;
     SoakOptions soak_options;
-    try {
-        for (int i = 1; i < argc; ++i) {
-            std::string a = argv[i];
-            auto value = [&](const char* what) -> std::string {
-                if (i + 1 == argc) throw syntax_error(a + " needs " + what);
-                return argv[++i];
-            };
-            if (a == "--help" || a == "-h") {
-                std::cout << help_text;
-                return 0;
-            } else if (a == "--fast") {
-                options.fast_speed = verusora::fast_speed_max;
-            } else if (a == "--game-dir") {
-                options.game_dir = value("a folder");
-            } else if (a == "--data-dir") {
-                options.data_dir = value("a folder");
-            } else if (a == "--shots") {
-                options.shots_dir = value("a folder");
-            } else if (a == "--replay") {
-                recording = value("a recording");
-            } else if (a == "--interactive") {
-                interactive = true;
-            } else if (a == "--soak") {
-                soak = true;
-                soak_options.actions = parse_integer(value("a count"), "--soak", 0,
-                                                     std::numeric_limits<int64_t>::max());
-            } else if (a == "--seed") {
-                seeded = true;
-                soak_options.seed = static_cast<uint64_t>(parse_integer(
-                    value("a number"), "--seed", 0, std::numeric_limits<int64_t>::max()));
-            } else if (a == "--record") {
-                soak_options.record = value("a file");
-            } else if (a.starts_with("--") || !script_file.empty()) {
-                throw syntax_error("unexpected argument " + a);
-            } else {
-                script_file = a;
-            }
+};
+
+// The arguments over the defaults; a syntax_error for one that does not fit.
+Choice parse_arguments(int argc, char** argv, Options defaults) {
+    Choice c;
+    c.options = std::move(defaults);
+    for (int i = 1; i < argc && !c.help; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* what) -> std::string {
+            if (i + 1 == argc) throw syntax_error(a + " needs " + what);
+            return argv[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--fast") {
+            c.options.fast_speed = verusora::fast_speed_max;
+        } else if (a == "--game-dir") {
+            c.options.game_dir = value("a folder");
+        } else if (a == "--data-dir") {
+            c.options.data_dir = value("a folder");
+        } else if (a == "--shots") {
+            c.options.shots_dir = value("a folder");
+        } else if (a == "--replay") {
+            c.recording = value("a recording");
+        } else if (a == "--interactive") {
+            c.interactive = true;
+        } else if (a == "--soak") {
+            c.soak = true;
+            c.soak_options.actions =
+                parse_integer(value("a count"), "--soak", 0, std::numeric_limits<int64_t>::max());
+        } else if (a == "--seed") {
+            c.seeded = true;
+            c.soak_options.seed = static_cast<uint64_t>(
+                parse_integer(value("a number"), "--seed", 0, std::numeric_limits<int64_t>::max()));
+        } else if (a == "--record") {
+            c.soak_options.record = value("a file");
+        } else if (a.starts_with("--") || !c.script_file.empty()) {
+            throw syntax_error("unexpected argument " + a);
+        } else {
+            c.script_file = a;
         }
-        if (interactive + soak + !script_file.empty() + !recording.empty() > 1)
-            throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
-        if ((seeded || !soak_options.record.empty()) && !soak)
-            throw syntax_error("--seed and --record go with --soak");
+    }
+    if (c.interactive + c.soak + !c.script_file.empty() + !c.recording.empty() > 1)
+        throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
+    if ((c.seeded || !c.soak_options.record.empty()) && !c.soak)
+        throw syntax_error("--seed and --record go with --soak");
+    return c;
+}
+
+} // namespace
+
+int run_command_line(int argc, char** argv, Options defaults) {
+    Choice c;
+    try {
+        c = parse_arguments(argc, argv, std::move(defaults));
     } catch (const syntax_error& e) {
         return usage(e.what());
     }
-
-    if (!recording.empty()) {
-        if (!script_file.empty()) return usage("a replay takes no script");
-        if (!options.data_dir.empty())
-            return usage("a replay plays on a scratch folder of its own");
-        return replay(recording, std::move(options), std::cout, std::cerr);
+    if (c.help) {
+        std::cout << help_text;
+        return 0;
     }
-    if (soak) {
+    if (!c.recording.empty()) {
+        if (!c.script_file.empty()) return usage("a replay takes no script");
+        if (!c.options.data_dir.empty())
+            return usage("a replay plays on a scratch folder of its own");
+        return replay(c.recording, std::move(c.options), std::cout, std::cerr);
+    }
+    if (c.soak) {
         // The game's own lines are kept only for the action being played, for a failure report.
         std::ostringstream events;
-        Driver driver(std::move(options), events, std::cerr);
-        return run_soak(driver, events, soak_options, std::cout);
+        Driver driver(std::move(c.options), events, std::cerr);
+        return run_soak(driver, events, c.soak_options, std::cout);
     }
-    Driver driver(std::move(options), std::cout, std::cerr);
-    if (interactive) return driver.run_interactive(std::cin);
-    if (script_file.empty()) return driver.run(std::cin);
-    std::ifstream in(script_file, std::ios::binary);
-    if (!in) return usage("cannot read " + script_file);
+    Driver driver(std::move(c.options), std::cout, std::cerr);
+    if (c.interactive) return driver.run_interactive(std::cin);
+    if (c.script_file.empty()) return driver.run(std::cin);
+    std::ifstream in(c.script_file, std::ios::binary);
+    if (!in) return usage("cannot read " + c.script_file);
     return driver.run(in);
 }
 
