@@ -8,22 +8,21 @@
 
 namespace verusora::web {
 
-std::string import_save(const std::filesystem::path& upload, const std::filesystem::path& save) {
+std::string checked_save(const std::filesystem::path& upload) {
+    std::string bytes = read_file_bytes(upload);
+    GameState scratch;
+    TextReader in(bytes, "10.wav");
     try {
-        const std::string bytes = read_file_bytes(upload);
-        GameState scratch;
-        TextReader in(bytes, save.filename().string());
-        try {
-            read_save_record(scratch, in);
-        } catch (const file_error& e) {
-            return std::string("セーブファイルが壊れています。\r") + e.what();
-        }
-        // The very bytes brought, so the save travels unchanged.
-        write_file_atomically(save, bytes, {}, save_backup_path(save));
+        read_save_record(scratch, in);
     } catch (const file_error& e) {
-        return e.what();
+        throw file_error(std::string("セーブファイルが壊れています。\r") + e.what());
     }
-    return {};
+    return bytes;
+}
+
+void put_save(const std::string& bytes, const std::filesystem::path& save) {
+    // The very bytes brought, so the save travels unchanged.
+    write_file_atomically(save, bytes, {}, save_backup_path(save));
 }
 
 } // namespace verusora::web

@@ -8,7 +8,9 @@
 
 namespace verusora::web {
 
-// Empty when the save was put in place; else the error box's text.
-std::string import_save(const std::filesystem::path& upload, const std::filesystem::path& save);
+// The file's bytes when it is a whole save; else throws file_error with the error box's text.
+std::string checked_save(const std::filesystem::path& upload);
+// Puts the checked bytes in place of the save. Throws file_error; the save is then as it was.
+void put_save(const std::string& bytes, const std::filesystem::path& save);
 
 } // namespace verusora::web

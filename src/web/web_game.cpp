@@ -255,15 +255,25 @@ void WebGame::download_recording() {
 // A save that loads takes the place of the player's; the page then starts again from the
 // title, where continuing plays it. One that does not load changes nothing.
 void WebGame::import(const fs::path& upload) {
+    std::string bytes;
+    try {
+        bytes = checked_save(upload);
+    } catch (const file_error& e) {
+        std::error_code ec;
+        fs::remove(upload, ec);
+        platform_.error(e.what());
+        return;
+    }
+    std::error_code ec;
+    fs::remove(upload, ec);
     if (wants_save(game_) &&
         !platform_.confirm_default_no("いま遊んでいるゲームのセーブしていない進み具合は"
                                       "なくなります。\rセーブを読み込みますか？"))
         return;
-    const std::string refused = import_save(upload, game_.files().save);
-    std::error_code ec;
-    fs::remove(upload, ec);
-    if (!refused.empty()) {
-        platform_.error(refused);
+    try {
+        put_save(bytes, game_.files().save);
+    } catch (const file_error& e) {
+        platform_.error(e.what());
         return;
     }
     platform_.alert("セーブを読み込みました。\rタイトル画面からつづきを遊べます。");

@@ -120,6 +120,28 @@ class GamePage {
     return text;
   }
 
+  // Files the page hands out land in `folder`.
+  async downloads_into(folder) {
+    const cdp = await this.page.target().createCDPSession();
+    await cdp.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  }
+
+  async menu(button) {
+    if (await this.page.$eval('#menu', (m) => m.hidden)) await this.page.click('#menu_button');
+    await this.page.click('#' + button);
+    await sleep(50);
+    return this.box_or_idle();
+  }
+
+  // Brings a file in through the menu's import, as the player picks it.
+  async import_file(file) {
+    if (await this.page.$eval('#menu', (m) => m.hidden)) await this.page.click('#menu_button');
+    const [chooser] = await Promise.all([this.page.waitForFileChooser(), this.page.click('#import_save')]);
+    await chooser.accept([file]);
+    await this.page.waitForFunction(() => Page.box_text() !== null, { timeout: 30000, polling: 20 });
+    return this.page.evaluate(() => Page.box_text());
+  }
+
   async key(code, times = 1) {
     for (let i = 0; i < times; ++i) {
       await this.page.keyboard.press(code);
@@ -129,4 +151,12 @@ class GamePage {
   }
 }
 
-module.exports = { serve, launch, GamePage, sleep };
+// Waits for a downloaded file to be whole in `folder`; its path.
+async function downloaded(folder, name, timeout = 20000) {
+  const file = path.join(folder, name);
+  for (const end = Date.now() + timeout; Date.now() < end; await sleep(50))
+    if (fs.existsSync(file) && !fs.existsSync(file + '.crdownload')) return file;
+  throw new Error('no download ' + name + ' in ' + folder + ': ' + fs.readdirSync(folder).join(', '));
+}
+
+module.exports = { serve, launch, GamePage, sleep, downloaded };
