@@ -155,6 +155,7 @@ void CanvasView::paint(bool force) {
     for (Control* c : w_.controls)
         if (c->kind == Kind::edit) place_edit(*c);
     if (layout_wanted_) {
+        page_layout_focus(id_, focus_ && seen(*focus_) ? focus_->name.c_str() : "");
         for (const Control* c : w_.controls) {
             const Rect r = rect_of(*c);
             page_layout(id_, id_of(*c), c->name.c_str(), r.x, r.y, r.w, r.h, seen(*c) ? 1 : 0,

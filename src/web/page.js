@@ -321,9 +321,12 @@ var Page = (function () {
 
   function place_edits() { for (const input of edits.values()) place_edit(input); }
 
+  // After the game's turn, when the field has been placed and shown.
   function focus_edit(id) {
-    const input = edits.get(id);
-    if (input && !input.hidden) input.focus();
+    setTimeout(() => {
+      const input = edits.get(id);
+      if (input && !input.hidden && input.style.display !== 'none') input.focus();
+    }, 0);
   }
 
   // ---- input, queued for the game ----------------------------------------------------------
@@ -560,10 +563,14 @@ var Page = (function () {
   }
 
   // The data folder lives in IndexedDB; it is read in before the game starts.
+  let mounted = false;
   function mount_data(dir, done) {
     try {
       FS.mkdir(dir);
+      // Without IndexedDB the folder stays in memory: the game plays, the page says so.
+      if (!window.indexedDB) { refused('IndexedDB がありません'); return done(false); }
       FS.mount(IDBFS, {}, dir);
+      mounted = true;
     } catch (e) { refused(String(e)); return done(false); }
     let finished = false;
     const end = (ok) => { if (!finished) { finished = true; done(ok); } };
@@ -578,6 +585,7 @@ var Page = (function () {
 
   // Writes what changed in the data folder out to IndexedDB, in one transaction.
   function persist() {
+    if (!mounted) return;
     if (syncing) { sync_again = true; return; }
     syncing = true;
     FS.syncfs(false, (err) => {
@@ -713,6 +721,9 @@ var Page = (function () {
   function layout_of(win_id, id, name, x, y, w, h, seen, caption) {
     placed[name + (win_id === 1 ? '@story' : '')] = { window: win_id, id, x, y, w, h, seen: !!seen, caption };
   }
+  const focused = {};
+  function layout_focus(win_id, name) { focused[win_id] = name; }
+
   // The control's centre in the page's pixels, or null when it cannot be seen.
   function where(name) {
     const p = placed[name];
@@ -728,7 +739,7 @@ var Page = (function () {
 
   return { ev, begin, fill, stroke, clip, unclip, text, picture, draw_into, text_width,
     show_window, edit, edit_value, focus_edit, poll, open_box, box_result, wave, play_music,
-    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => idle_now && queue.length === 0 && !box, wants_layout, layout_of, where,
+    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => idle_now && queue.length === 0 && !box, wants_layout, layout_of, layout_focus, focused: (w) => focused[w || 0] || '', where,
     control: (name) => placed[name], field_id: (name) => placed[name] && placed[name].id, box_text: () => (box ? document.getElementById('box_text').textContent : null), take_lock, download, setup_menu, closed, fast_mark, note,
     settings: () => settings, queue_command: command };
 })();

@@ -37,6 +37,7 @@ int page_download(const char* name, const char* path, const char* type);
 void page_closed();
 // Whether the page wants every control's place after each paint (its tests find them so).
 int page_wants_layout();
+void page_layout_focus(int window, const char* name);
 void page_layout(int window, int id, const char* name, int x, int y, int w, int h, int seen,
                  const char* caption);
 // The title's first frame is on the canvas.

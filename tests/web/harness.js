@@ -40,11 +40,13 @@ const sleep = (ms) => new Promise((ok) => setTimeout(ok, ms));
 class GamePage {
   constructor(page, base) { this.page = page; this.base = base; this.errors = []; }
 
-  static async open(context, base, query = '') {
+  // `prepare(page)` runs before the page loads (a test may take something from the browser).
+  static async open(context, base, query = '', prepare = null) {
     const page = await context.newPage();
     await page.setViewport({ width: 1500, height: 900 });
     const g = new GamePage(page, base);
     page.on('pageerror', (e) => g.errors.push(e.message));
+    if (prepare) await prepare(page);
     await g.goto(query);
     return g;
   }

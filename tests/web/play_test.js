@@ -51,6 +51,32 @@ async function new_game(g, name) {
   await g.wait_shown('map_box');
 }
 
+// Tab moves the focus on until it is on the control; then the key presses it.
+async function press(g, name, key = 'Enter') {
+  for (let i = 0; i < 80; ++i) {
+    if ((await g.page.evaluate(() => Page.focused())) === name) return g.key(key);
+    await g.key('Tab');
+  }
+  throw new Error('the focus never reached ' + name);
+}
+
+// Boxes answered by the keyboard: Escape is No.
+async function decline_boxes(g) {
+  while ((await g.box_or_idle()) !== null) await g.key('Escape');
+}
+
+async function fight_by_keys(g) {
+  for (let round = 0; round < 60 && (await g.shown('battle_box')); ++round) {
+    await g.key('KeyA');
+    await g.key('Digit1');
+    for (let target = 1; target <= 4 && (await g.shown('e_who_box')); ++target) {
+      await g.key('Digit' + target);
+      await decline_boxes(g);
+    }
+  }
+  return g.shown('danjyon_box');
+}
+
 describe('the page plays the game', () => {
   it('by the mouse: a new game, a dungeon, a battle won, the inn, and a reload continues', async () => {
     const context = await browser.createIncognitoBrowserContext();
@@ -78,6 +104,47 @@ describe('the page plays the game', () => {
     assert.match(state, /ウェブ勇者/);
     await g.reload();
     await g.click('Button39');
+    await g.wait_shown('map_box');
+    assert.equal(await g.caption('state_l'), state);
+    assert.deepEqual(g.errors, []);
+    await context.close();
+  });
+
+  it('by the keyboard alone, the same way', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, base);
+    await press(g, 'Button1');
+    assert.match(await g.box_or_idle(), /本当に初期化しますか/);
+    await g.key('Enter');
+    await g.wait_shown('name_box');
+    assert.equal(await g.page.evaluate(() => Page.focused()), 'name_e'); // the panel's field
+    await g.page.keyboard.sendCharacter('キー勇者');
+    await g.idle();
+    await g.key('Enter'); // the field's Enter is the panel's OK
+    assert.equal(await g.box_or_idle(), '「キー勇者」：いいですか？');
+    await g.key('Enter');
+    await g.wait_shown('map_box');
+    await press(g, 'map2');
+    await g.wait_shown('danjyon_box');
+    let won = false;
+    for (let step = 0; step < 40 && !won; ++step) {
+      await g.key('KeyZ');
+      await decline_boxes(g);
+      if (await g.shown('battle_box')) won = await fight_by_keys(g);
+      if (!(await g.shown('danjyon_box'))) break;
+    }
+    assert.ok(won, 'a battle was won');
+    for (let step = 0; step < 40 && !(await g.shown('map_box')); ++step) await g.key('KeyX');
+    await press(g, 'Button14');
+    await press(g, 'Button19');
+    await g.wait_shown('yado_box');
+    await press(g, 'Button26');
+    await g.key('Escape'); // the inn's way back, 出る
+    assert.ok(!(await g.shown('yado_box')));
+    const state = await g.caption('state_l');
+    assert.match(state, /^キー勇者/);
+    await g.reload();
+    await press(g, 'Button39');
     await g.wait_shown('map_box');
     assert.equal(await g.caption('state_l'), state);
     assert.deepEqual(g.errors, []);

@@ -130,4 +130,27 @@ describe('saves in the browser', () => {
     assert.match(out, /replay: the state matches the recording/);
     await context.close();
   });
+
+  it('one game per save: a second tab says so and plays nothing', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const first = await GamePage.open(context, base);
+    const second = await context.newPage();
+    await second.goto(base + '/?test', { waitUntil: 'load' });
+    await second.waitForSelector('#taken:not([hidden])', { timeout: 20000 });
+    await sleep(500);
+    assert.equal(await second.evaluate(() => window.first_frame_ms || 0), 0);
+    assert.ok(await first.shown('start_box'));
+    await context.close();
+  });
+
+  it('storage refused: the page says so, the game plays and the save can be exported', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, base, '', (page) =>
+      page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined })));
+    assert.match(await g.page.$eval('#note', (n) => (n.hidden ? '' : n.textContent)), /セーブを書き出す/);
+    await saved_hero(g, '消える人');
+    const folder = scratch();
+    native_continue(await export_save(g, folder), '消える人');
+    await context.close();
+  });
 });
