@@ -32,8 +32,8 @@ mergeInto(LibraryManager.library, {
   },
   page_box_result: function () { return Page.box_result(); },
   page_wave: function (channel, path) { Page.wave(channel, UTF8ToString(path)); },
-  page_music: function (file, serial, length_ms) {
-    Page.play_music(UTF8ToString(file), serial, length_ms);
+  page_music: function (file, serial) {
+    Page.play_music(UTF8ToString(file), serial);
   },
   page_music_stop: function () { Page.stop_music(); },
   page_persist: function () { Page.persist(); },

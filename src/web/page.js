@@ -459,7 +459,7 @@ var Page = (function () {
     music.gain = audio.createGain();
     music.gain.connect(audio.destination);
     set_volumes();
-    if (music.file) start_music(music.file, music.serial, music.length_ms);
+    if (music.file) start_music(music.file, music.serial);
   }
 
   function set_volumes() {
@@ -494,37 +494,54 @@ var Page = (function () {
     });
   }
 
-  // A piece is fetched when first played, decoded once, and looped sample for sample; the
-  // game hears of its end at the piece's length, as the desktop's player tells it.
-  function start_music(file, serial, length_ms) {
+  // A piece is fetched when first played, decoded once, and looped sample for sample over one
+  // lap (pieces.json: its length where the desktop's player starts it again); the game hears
+  // of its end after each lap, as the desktop's player tells it.
+  let laps = null;
+  const lame_delay = 1105; // what a decoder that ignores the encoder's note of it leaves in front
+
+  function lap_of(file) {
+    if (!laps) {
+      laps = fetch('music/pieces.json').then((r) => r.json()).catch(() => ({ rate: 44100, laps: {} }));
+    }
+    return Promise.resolve(laps).then((l) => { laps = l; return l.laps[file] ? l.laps[file] / l.rate : 0; });
+  }
+
+  function start_music(file, serial) {
     stop_music_source();
     music.file = file;
     music.serial = serial;
-    music.length_ms = length_ms;
     if (!audio) return;
     let b = music.buffers.get(file);
     if (!b) {
-      b = fetch('music/' + file.replace(/\.mid$/i, '.ogg'))
+      b = fetch('music/' + file.replace(/\.mid$/i, '.mp3'))
         .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(r.status)))
         .then(decode).catch(() => null);
       music.buffers.set(file, b);
     }
-    Promise.resolve(b).then((buffer) => {
+    Promise.all([Promise.resolve(b), lap_of(file)]).then(([buffer, lap]) => {
       if (!buffer || music.serial !== serial || music.source) return;
       music.buffers.set(file, buffer);
+      if (lap <= 0) lap = buffer.duration;
       const s = audio.createBufferSource();
       s.buffer = buffer;
       s.loop = true;
+      const extra = buffer.duration - lap;
+      s.loopStart = extra >= lame_delay / 44100 ? lame_delay / 44100 : 0;
+      s.loopEnd = Math.min(buffer.duration, s.loopStart + lap);
       s.connect(music.gain);
-      s.start();
+      s.start(0, s.loopStart);
       music.source = s;
-      const length = length_ms > 0 ? length_ms : buffer.duration * 1000;
+      // On the audio's own clock, so the notices do not drift from the laps.
+      const began = audio.currentTime;
+      let told = 0;
       const tell = () => {
         if (music.serial !== serial) return;
-        queue.push({ type: ev.music_end, a: serial });
-        music.timer = setTimeout(tell, length);
+        if (told > 0) queue.push({ type: ev.music_end, a: serial });
+        ++told;
+        music.timer = setTimeout(tell, Math.max(0, (began + told * lap - audio.currentTime) * 1000));
       };
-      music.timer = setTimeout(tell, length);
+      tell();
     });
   }
 
@@ -534,7 +551,7 @@ var Page = (function () {
     music.source = null;
   }
 
-  function play_music(file, serial, length_ms) { start_music(file, serial, length_ms); }
+  function play_music(file, serial) { start_music(file, serial); }
 
   function stop_music() {
     stop_music_source();
@@ -741,5 +758,6 @@ var Page = (function () {
     show_window, edit, edit_value, focus_edit, poll, open_box, box_result, wave, play_music,
     stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => idle_now && queue.length === 0 && !box, wants_layout, layout_of, layout_focus, focused: (w) => focused[w || 0] || '', where,
     control: (name) => placed[name], field_id: (name) => placed[name] && placed[name].id, box_text: () => (box ? document.getElementById('box_text').textContent : null), take_lock, download, setup_menu, closed, fast_mark, note,
-    settings: () => settings, queue_command: command };
+    settings: () => settings, queue_command: command,
+    music_playing: () => (music.source ? music.file : ''), audio_state: () => (audio ? audio.state : 'none') };
 })();

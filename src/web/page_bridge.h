@@ -30,7 +30,7 @@ int page_poll(int* ints, char* text, int cap);
 void page_open_box(int kind, const char* text, int default_yes);
 int page_box_result();
 void page_wave(int channel, const char* path);
-void page_music(const char* file, int serial, int length_ms);
+void page_music(const char* file, int serial);
 void page_music_stop();
 void page_persist();
 int page_download(const char* name, const char* path, const char* type);

@@ -83,7 +83,7 @@ void WebPlatform::play_music(const std::filesystem::path& file) {
     }
     continuing_ = false;
     music_file_ = name;
-    page_music(name.c_str(), ++music_serial_, 0);
+    page_music(name.c_str(), ++music_serial_);
 }
 
 void WebPlatform::stop_music() {

@@ -51,6 +51,9 @@ async function new_game(g, name) {
   await g.wait_shown('map_box');
 }
 
+// The hero's name, level and experience: the status text's first two lines.
+function hero_line(state) { return state.split('\r').slice(0, 2).join('\r'); }
+
 // Tab moves the focus on until it is on the control; then the key presses it.
 async function press(g, name, key = 'Enter') {
   for (let i = 0; i < 80; ++i) {
@@ -80,7 +83,17 @@ async function fight_by_keys(g) {
 describe('the page plays the game', () => {
   it('by the mouse: a new game, a dungeon, a battle won, the inn, and a reload continues', async () => {
     const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const fetched = [];
+    const g = await GamePage.open(context, base, '', (page) => {
+      page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+    });
+    // The title's music waits for the first gesture, and nothing else waits for it.
+    assert.deepEqual(fetched.filter((f) => f.startsWith('/music/')), []);
+    assert.equal(await g.page.evaluate(() => Page.audio_state()), 'none');
+    const corner = await g.page.$eval('#main_window', (c) => c.getBoundingClientRect().toJSON());
+    await g.page.mouse.click(corner.x + 3, corner.y + 3); // on the title's frame: a gesture, no more
+    await g.page.waitForFunction(() => Page.music_playing() === 'claping.mid', { timeout: 20000 });
+    assert.ok(fetched.includes('/music/claping.mp3'));
     await new_game(g, 'ウェブ勇者');
     await g.click('map2');
     await g.wait_shown('danjyon_box');
@@ -105,7 +118,8 @@ describe('the page plays the game', () => {
     await g.reload();
     await g.click('Button39');
     await g.wait_shown('map_box');
-    assert.equal(await g.caption('state_l'), state);
+    // The same hero as saved on leaving the dungeon (the inn saves nothing).
+    assert.equal(hero_line(await g.caption('state_l')), hero_line(state));
     assert.deepEqual(g.errors, []);
     await context.close();
   });
@@ -146,7 +160,8 @@ describe('the page plays the game', () => {
     await g.reload();
     await press(g, 'Button39');
     await g.wait_shown('map_box');
-    assert.equal(await g.caption('state_l'), state);
+    // The same hero as saved on leaving the dungeon (the inn saves nothing).
+    assert.equal(hero_line(await g.caption('state_l')), hero_line(state));
     assert.deepEqual(g.errors, []);
     await context.close();
   });
