@@ -2,8 +2,9 @@
 """Cuts Debian's IPA fonts down to the characters the game's own texts use (with all of ASCII,
 kana and the full-width forms, so a name typed in kana needs nothing more), as WOFF2 for the
 first frame, and lays the whole fonts beside them for any other character. Writes fonts.css:
-for each family the whole font first and the subset after it, with the subset's characters as
-its unicode-range, so the browser fetches the whole font only for a character outside it.
+for each family the subset, with its characters as its unicode-range, and the whole font as a
+family of its own ("...Whole") that the page names after it, so the browser fetches the whole
+font only for a character outside the subset.
 
     make_fonts.py OUT_DIR TEXT_FILE...
 """
@@ -36,12 +37,14 @@ def characters(files):
     return sorted(c for c in chars if c < 0xF700 or c > 0xF7FF)
 
 
-def ranges(codes):
+def ranges(codes, gap=1):
+    """The codes as a unicode-range; with a gap above 1, runs that close gaps of up to that many
+    codes, for a shorter list that may name a few codes the font lacks."""
     out, start, prev = [], None, None
     for c in codes:
         if start is None:
             start = prev = c
-        elif c == prev + 1:
+        elif c <= prev + gap:
             prev = c
         else:
             out.append((start, prev))
@@ -66,6 +69,8 @@ def main():
         options.layout_features = ['*']
         options.notdef_outline = True
         font = subset.load_font(source, options)
+        # The whole font is asked for only by the characters it has that the cut one lacks.
+        whole_codes = set(font.getBestCmap().keys())
         sub = subset.Subsetter(options)
         sub.populate(unicodes=codes)
         sub.subset(font)
@@ -76,8 +81,9 @@ def main():
             if record.nameID in (1, 3, 4, 6, 16, 17, 21, 22):
                 record.string = own if record.nameID != 6 else own.replace(' ', '')
         subset.save_font(font, os.path.join(out_dir, cut), options)
-        css.append('@font-face { font-family: "%s"; src: url("%s") format("truetype"); '
-                   'font-display: block; }' % (css_name, whole))
+        rest = sorted(whole_codes - set(kept))
+        css.append('@font-face { font-family: "%sWhole"; src: url("%s") format("truetype"); '
+                   'font-display: swap; unicode-range: %s; }' % (css_name, whole, ranges(rest, 64)))
         css.append('@font-face { font-family: "%s"; src: url("%s") format("woff2"); '
                    'font-display: block; unicode-range: %s; }' % (css_name, cut, ranges(kept)))
     shutil.copyfile(LICENCE, os.path.join(out_dir, 'IPA_Font_License.txt'))

@@ -51,7 +51,7 @@ var Page = (function () {
 
   function font_of(family, size, bold, italic) {
     return (italic ? 'italic ' : '') + (bold ? 'bold ' : '') + size + 'px "' +
-      families[family] + '", sans-serif';
+      families[family] + '", "' + families[family] + 'Whole", sans-serif';
   }
 
   // The zoom the page uses now: forced by ?zoom=N, else the player's, else the largest whole
@@ -711,12 +711,14 @@ var Page = (function () {
   // The fonts of the first frame are in before it is drawn; a whole font the browser fetches
   // later for a rarer character repaints the windows once it is in.
   function start() {
+    window.runtime_ready_ms = performance.now();
     setup_menu();
     show_settings();
-    const fonts = families.map((f) => document.fonts.load('bold 12px "' + f + '"', 'あ亜'));
+    const fonts = families.map((f) => document.fonts.load('bold 12px "' + f + '"', 'あ'));
     document.fonts.addEventListener('loadingdone', () => queue.push({ type: ev.resize }));
     Promise.all(fonts).catch(() => null).then(() => take_lock(() => {
       document.getElementById('loading').hidden = true;
+      window.main_called_ms = performance.now();
       Module.callMain([]);
     }));
   }
@@ -741,6 +743,12 @@ var Page = (function () {
   const focused = {};
   function layout_focus(win_id, name) { focused[win_id] = name; }
 
+  // Every caption the main window shows now, at its place (the first-frame benchmark's page).
+  function seen_texts() {
+    return Object.values(placed).filter((p) => p.window === 0 && p.seen && p.caption)
+      .map((p) => ({ caption: p.caption.replace(/\r\n?/g, ' '), x: p.x, y: p.y }));
+  }
+
   // The control's centre in the page's pixels, or null when it cannot be seen.
   function where(name) {
     const p = placed[name];
@@ -756,7 +764,7 @@ var Page = (function () {
 
   return { ev, begin, fill, stroke, clip, unclip, text, picture, draw_into, text_width,
     show_window, edit, edit_value, focus_edit, poll, open_box, box_result, wave, play_music,
-    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => idle_now && queue.length === 0 && !box, wants_layout, layout_of, layout_focus, focused: (w) => focused[w || 0] || '', where,
+    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => idle_now && queue.length === 0 && !box, wants_layout, layout_of, layout_focus, focused: (w) => focused[w || 0] || '', where, seen_texts,
     control: (name) => placed[name], field_id: (name) => placed[name] && placed[name].id, box_text: () => (box ? document.getElementById('box_text').textContent : null), take_lock, download, setup_menu, closed, fast_mark, note,
     settings: () => settings, queue_command: command,
     music_playing: () => (music.source ? music.file : ''), audio_state: () => (audio ? audio.state : 'none') };
