@@ -4,7 +4,10 @@
 //
 // perf_table [--runs N] [--idle-seconds S] [--steps N] [--rounds N] [--memory-rounds N]
 //            [--game-arg ARG]...
-//            [--only idle|start|driver|memory]
+//            [--only idle|start|driver|memory|web]
+//
+// web: the driver built as WebAssembly under node against the native one (a build with the
+// browser build's driver, VERUSORA_WEB_TESTS).
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -229,17 +232,21 @@ struct GameCopy {
 
 using Script = std::function<void(std::ostream&)>;
 
+using Command = std::vector<std::string>;
+const Command native_driver{GAME_DIR "/verusora-script"};
+
 // Runs the driver on a script; its CPU time and peak memory. The script goes straight to its
 // file: a spawned child counts its parent's memory until it starts the driver.
-Ended drive(const Script& script) {
+Ended drive(const Script& script, const Command& driver = native_driver) {
     GameCopy game;
     fs::path file = game.scratch.dir / "script.vs";
     {
         std::ofstream out(file);
         script(out);
     }
-    Ended e = wait_for(spawn(
-        {GAME_DIR "/verusora-script", "--game-dir", game.scratch.dir.string(), file.string()}, {}));
+    Command command = driver;
+    command.insert(command.end(), {"--game-dir", game.scratch.dir.string(), file.string()});
+    Ended e = wait_for(spawn(command, {}));
     if (e.status != 0) {
         std::cerr << "perf_table: the driver failed on a generated script (status " << e.status
                   << "); rerun it by hand to see the line\n";
@@ -272,6 +279,40 @@ void memory(const Options& o) {
         show(spread(small), 1) + " / " + show(spread(large), 1), "flat, < 100 at 1000000");
 }
 
+// A battle round and an idle wait, each as CPU time per unit over a run that stops short of it;
+// the WebAssembly driver under node against the native driver.
+void web(const Options& o) {
+#ifdef WEB_DRIVER
+    const Command node_driver{NODE_PROGRAM, WEB_DRIVER};
+    auto fight = [](int n) { return [n](std::ostream& s) { fighting(s, n); }; };
+    auto idle = [](int64_t ms) {
+        return [ms](std::ostream& s) {
+            s << into_dungeon << (ms ? "wait " + std::to_string(ms) + "\n" : "");
+        };
+    };
+    const int64_t idle_ms = 10'000'000; // a million ticks of the 10 ms status timer
+    std::vector<double> round_us[2], tick_us[2], ratio;
+    for (int r = 0; r < o.runs; ++r) {
+        for (int k = 0; k < 2; ++k) {
+            const Command& d = k == 0 ? native_driver : node_driver;
+            double met = drive(fight(0), d).cpu_ms;
+            round_us[k].push_back((drive(fight(o.rounds), d).cpu_ms - met) * 1e3 / o.rounds);
+            tick_us[k].push_back((drive(idle(idle_ms), d).cpu_ms - drive(idle(0), d).cpu_ms) * 1e3 /
+                                 (idle_ms / 10.0));
+        }
+        ratio.push_back(round_us[1].back() / round_us[0].back());
+    }
+    row("Battle round, CPU µs: WebAssembly under node / native",
+        show(spread(round_us[1]), 1) + " / " + show(spread(round_us[0]), 1), "");
+    row("Battle round, WebAssembly ÷ native", show(spread(ratio)), "");
+    row("Idle 10 ms tick, CPU µs: WebAssembly under node / native",
+        show(spread(tick_us[1]), 3) + " / " + show(spread(tick_us[0]), 3), "");
+#else
+    (void)o;
+    row("WebAssembly driver", "not built (VERUSORA_WEB_TESTS is off)", "");
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -298,7 +339,7 @@ int main(int argc, char** argv) {
     std::cout << "| Figure | min / median / max of " << o.runs << " runs | Goal |\n|---|---|---|"
               << std::endl;
     const std::pair<const char*, std::function<void(const Options&)>> parts[] = {
-        {"idle", idle}, {"start", start}, {"driver", driver}, {"memory", memory}};
+        {"idle", idle}, {"start", start}, {"driver", driver}, {"memory", memory}, {"web", web}};
     for (const auto& [name, part] : parts)
         if (o.only.empty() || o.only == name) part(o);
     double load[3] = {};

@@ -45,6 +45,26 @@ void save_game_bench(benchmark::State& st) {
 }
 BENCHMARK(save_game_bench)->Unit(benchmark::kMillisecond);
 
+// The status refresh's idle check: the state against its copy from the last refresh, equal (an
+// idle game, every 10 ms) and differing in the last byte table only.
+void state_compare_bench(benchmark::State& st) {
+    fs::path dir = scratch_game();
+    GameState s;
+    Tables t;
+    Random random(1);
+    load_game(s, t, dir, random);
+    fs::remove_all(dir);
+    GameState copy = s;
+    if (st.range(0) != 0) copy.quiz_solved[99] ^= 1;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(s);
+        benchmark::DoNotOptimize(copy);
+        bool same = s == copy;
+        benchmark::DoNotOptimize(same);
+    }
+}
+BENCHMARK(state_compare_bench)->Arg(0)->Arg(1)->ArgName("differs");
+
 } // namespace
 
 BENCHMARK_MAIN();

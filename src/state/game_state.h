@@ -1,6 +1,7 @@
 #pragma once
 // The one game state record: the saved fields in save order, then the run-time fields.
 
+#include "state/byte_table.h"
 #include "state/foe_template.h"
 
 #include <array>
@@ -61,9 +62,9 @@ struct GameState {
     int32_t stars = 0;
     int32_t lifespan = 0;
     int32_t luck = 0;
-    std::array<uint8_t, technique_count * 2> technique_table{}; // [2t] level, [2t+1] practice
-    std::array<uint8_t, 100> map_unlocked{};
-    std::array<uint8_t, item_count> item_owned{};
+    ByteTable<technique_count * 2> technique_table{}; // [2t] level, [2t+1] practice
+    ByteTable<100> map_unlocked{};
+    ByteTable<item_count> item_owned{};
     int32_t attr_sun = 0;
     int32_t attr_water = 0;
     int32_t attr_demon = 0;
@@ -81,14 +82,14 @@ struct GameState {
     int32_t defence = 0;
     int32_t max_defence = 0;
     int32_t max_lifespan = 0;
-    std::array<uint8_t, 100> figure_owned{};
+    ByteTable<100> figure_owned{};
     std::string pet_name;
     int32_t pet_strength = 0;
     int32_t pet_wisdom = 0;
     int32_t pet_life = 0;
     int32_t pet_friendship = 0;
     int32_t plant_growth = 0;
-    std::array<uint8_t, item_count> item_seen{};
+    ByteTable<item_count> item_seen{};
     int32_t message_delay_ms = 0;
     int32_t flee_count = 0;
     int32_t death_count = 0;
@@ -97,11 +98,11 @@ struct GameState {
     int32_t special_gauge = 0;
     int32_t score = 0;
     uint8_t current_class = 0;
-    std::array<uint8_t, class_count * 2> class_table{}; // [2c] level, [2c+1] experience
-    std::array<uint8_t, 10> title_flags{};
+    ByteTable<class_count * 2> class_table{}; // [2c] level, [2c+1] experience
+    ByteTable<10> title_flags{};
     int32_t combo = 0;
     int32_t kreuz_kills = 0;
-    std::array<uint8_t, 100> quiz_solved{};
+    ByteTable<100> quiz_solved{};
 
     // Run-time, never saved.
     int32_t alloc_points = 5;

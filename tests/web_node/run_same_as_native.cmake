@@ -1,0 +1,73 @@
+# Runs one scenario with the native driver and with the WebAssembly one under node, each on a
+# fresh copy of the game folder at the same path, with a `dump` of the whole state added at the
+# end: the native run goes through, and its exit status, every line printed, the final state and every file the game folder
+# holds afterwards (the save, its backup, the score report) must be the same, byte for byte.
+#   -DNATIVE= -DWEB= -DGAME_DIR= -DNEW_GAME_SAVE= -DWORK_DIR= (-DSCRIPT= | -DSOAK=N|SEED)
+# SOAK: the script is what a native soak of N actions played, up to its first close (a script
+# cannot go on after one).
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+function(fresh_game game)
+  file(REMOVE_RECURSE ${game})
+  file(MAKE_DIRECTORY ${game})
+  file(COPY ${GAME_DIR}/dat ${GAME_DIR}/cg DESTINATION ${game})
+  file(COPY_FILE ${NEW_GAME_SAVE} ${game}/dat/10.wav)
+endfunction()
+if(SOAK)
+  string(REPLACE "|" ";" soak "${SOAK}")
+  list(GET soak 0 actions)
+  list(GET soak 1 seed)
+  fresh_game(${WORK_DIR}/game)
+  execute_process(
+    COMMAND ${NATIVE} --game-dir ${WORK_DIR}/game --soak ${actions} --seed ${seed}
+            --record ${WORK_DIR}/soak.vs
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "the native soak ended with ${status}:\n${out}${err}")
+  endif()
+  file(READ ${WORK_DIR}/soak.vs text)
+  string(FIND "${text}" "\n# closed:" cut)
+  if(cut GREATER -1)
+    string(SUBSTRING "${text}" 0 ${cut} text)
+  endif()
+else()
+  file(READ ${SCRIPT} text)
+endif()
+file(WRITE ${WORK_DIR}/script.vs "${text}\ndump\n")
+foreach(run NATIVE WEB)
+  set(game ${WORK_DIR}/game)
+  fresh_game(${game})
+  execute_process(
+    COMMAND ${${run}} --game-dir ${game} ${WORK_DIR}/script.vs
+    RESULT_VARIABLE status_${run}
+    OUTPUT_VARIABLE out_${run}
+    ERROR_VARIABLE err_${run})
+  file(GLOB_RECURSE files RELATIVE ${game} ${game}/*)
+  list(SORT files)
+  set(files_${run})
+  foreach(f IN LISTS files)
+    file(SHA256 ${game}/${f} hash)
+    list(APPEND files_${run} "${f} ${hash}")
+  endforeach()
+endforeach()
+if(NOT status_NATIVE STREQUAL "0")
+  message(FATAL_ERROR "the native driver ended with ${status_NATIVE}:\n${out_NATIVE}${err_NATIVE}")
+endif()
+if(NOT status_NATIVE STREQUAL status_WEB)
+  message(FATAL_ERROR "exit status ${status_WEB} under node, ${status_NATIVE} natively:\n${err_WEB}")
+endif()
+if(NOT out_NATIVE STREQUAL out_WEB)
+  message(FATAL_ERROR "output differs under node:\n${out_WEB}\nnatively:\n${out_NATIVE}")
+endif()
+if(NOT err_NATIVE STREQUAL err_WEB)
+  message(FATAL_ERROR "state differs under node:\n${err_WEB}\nnatively:\n${err_NATIVE}")
+endif()
+set(only_WEB ${files_WEB})
+list(REMOVE_ITEM only_WEB ${files_NATIVE})
+set(only_NATIVE ${files_NATIVE})
+list(REMOVE_ITEM only_NATIVE ${files_WEB})
+if(only_WEB OR only_NATIVE)
+  list(JOIN only_WEB "\n" web)
+  list(JOIN only_NATIVE "\n" native)
+  message(FATAL_ERROR "the game folder differs under node:\n${web}\nnatively:\n${native}")
+endif()
