@@ -98,6 +98,7 @@ bool usable(const KeyPlay& kp, const Control& c) {
 
 std::vector<Control*> reachable(const KeyPlay& kp) {
     std::vector<Control*> out;
+    if (!kp.window->visible) return out; // a window put away keeps no focus
     for (Control* c : kp.window->controls)
         if (takes_focus(*c) && usable(kp, *c)) out.push_back(c);
     for (const std::unique_ptr<Control>& e : kp.extras)

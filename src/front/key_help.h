@@ -6,8 +6,8 @@
 namespace verusora {
 
 // The frequent keys in one line, for the help panel.
-std::string key_help_line();
+std::string keyboard_help_line();
 // All of them, with the desktop's own, for the settings window.
-std::string key_help_text();
+std::string keyboard_help_text();
 
 } // namespace verusora

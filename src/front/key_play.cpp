@@ -13,7 +13,7 @@ bool is_way_back(const Control& c) {
 }
 
 void hurry_now(Hurry& h) {
-    if (h.fast) h.fast->held = h.key || h.pointer;
+    if (h.fast) h.fast->held = h.key || h.pointer || h.triggers > 0;
 }
 
 // Focusing is what the mouse does on its way to a control: pointing at a technique chooses it.
@@ -44,35 +44,43 @@ void move_by(KeyPlay& kp, int by, KeyDeed& d) {
     focus(kp, all[static_cast<std::size_t>(at)], d);
 }
 
-// The nearest control in the arrow's direction, those straight ahead before those aside.
+// How far `r` lies from `f` in the arrow's direction; negative when it is not that way. Those
+// straight ahead come before those aside, the nearer before the farther.
+long long distance_towards(const Rect& f, const Rect& r, int dx, int dy) {
+    const int ahead = dx ? dx * ((r.left + r.width / 2) - (f.left + f.width / 2))
+                         : dy * ((r.top + r.height / 2) - (f.top + f.height / 2));
+    if (ahead <= 0) return -1;
+    // Along the arrow: the gap between the near edges; across it: the offset of the centres.
+    const int gap = dx > 0   ? r.left - (f.left + f.width)
+                    : dx < 0 ? f.left - (r.left + r.width)
+                    : dy > 0 ? r.top - (f.top + f.height)
+                             : f.top - (r.top + r.height);
+    const bool in_line = dx ? r.top < f.top + f.height && f.top < r.top + r.height
+                            : r.left < f.left + f.width && f.left < r.left + r.width;
+    const int aside = dx ? std::abs((r.top + r.height / 2) - (f.top + f.height / 2))
+                         : std::abs((r.left + r.width / 2) - (f.left + f.width / 2));
+    return (in_line ? 0LL : 1LL << 40) + std::max(gap, 0) * 4LL + static_cast<long long>(aside);
+}
+
+// The nearest control in the arrow's direction: in the focus's own panel while there is one
+// that way, else anywhere on the window.
 void move_towards(KeyPlay& kp, int dx, int dy, KeyDeed& d) {
     d.used = true;
     std::vector<Control*> all = reachable(kp);
     if (!kp.focus || std::find(all.begin(), all.end(), kp.focus) == all.end())
         return move_by(kp, dx + dy > 0 ? 1 : -1, d);
     const Rect f = window_rect(kp, *kp.focus);
-    Control* best = nullptr;
-    long long best_score = 0;
-    for (Control* c : all) {
-        if (c == kp.focus) continue;
-        const Rect r = window_rect(kp, *c);
-        // Along the arrow: the gap between the near edges; across it: the offset of centres.
-        const int ahead = dx ? dx * ((r.left + r.width / 2) - (f.left + f.width / 2))
-                             : dy * ((r.top + r.height / 2) - (f.top + f.height / 2));
-        if (ahead <= 0) continue;
-        const int gap = dx > 0   ? r.left - (f.left + f.width)
-                        : dx < 0 ? f.left - (r.left + r.width)
-                        : dy > 0 ? r.top - (f.top + f.height)
-                                 : f.top - (r.top + r.height);
-        const bool in_line = dx ? r.top < f.top + f.height && f.top < r.top + r.height
-                                : r.left < f.left + f.width && f.left < r.left + r.width;
-        const int aside = dx ? std::abs((r.top + r.height / 2) - (f.top + f.height / 2))
-                             : std::abs((r.left + r.width / 2) - (f.left + f.width / 2));
-        const long long score =
-            (in_line ? 0LL : 1LL << 40) + std::max(gap, 0) * 4LL + static_cast<long long>(aside);
-        if (!best || score < best_score) best = c, best_score = score;
+    const Control* home = panel_of(kp, *kp.focus);
+    for (const bool own_panel : {true, false}) {
+        Control* best = nullptr;
+        long long best_score = 0;
+        for (Control* c : all) {
+            if (c == kp.focus || (own_panel && panel_of(kp, *c) != home)) continue;
+            const long long score = distance_towards(f, window_rect(kp, *c), dx, dy);
+            if (score >= 0 && (!best || score < best_score)) best = c, best_score = score;
+        }
+        if (best) return focus(kp, best, d);
     }
-    if (best) focus(kp, best, d);
 }
 
 // The first way back in focus order: the latest panel's.
@@ -174,6 +182,50 @@ bool frequent_key(KeyPlay& kp, Key k, KeyDeed& d) {
     return false;
 }
 
+// Tab and the arrows; false for any other key. What a field, list or bar moves in itself
+// stays its own.
+bool moving_key(KeyPlay& kp, Key k, Mods m, KeyDeed& d) {
+    const Kind kind = kp.focus ? kp.focus->kind : Kind::label;
+    switch (k) {
+    case Key::tab:
+        d.used = true;
+        move_by(kp, m.shift ? -1 : 1, d);
+        return true;
+    case Key::left:
+    case Key::right:
+        if (kind != Kind::edit && kind != Kind::track_bar)
+            move_towards(kp, k == Key::right ? 1 : -1, 0, d);
+        return true;
+    case Key::up:
+    case Key::down:
+        if (kind != Kind::list_box) move_towards(kp, 0, k == Key::down ? 1 : -1, d);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Enter, Space and Escape; false for any other key.
+bool pressing_key(KeyPlay& kp, Key k, KeyDeed& d) {
+    const bool in_edit = kp.focus && kp.focus->kind == Kind::edit;
+    switch (k) {
+    case Key::enter:
+        if (in_edit) return confirm_field(kp, d), true;
+        return press_focus_or_screen(kp, d), true;
+    case Key::space:
+        if (!in_edit) press_focus_or_screen(kp, d);
+        return true;
+    case Key::escape:
+        if (Control* back = way_back(kp)) return press(kp, back, d), true;
+        d.used = true;
+        if (reachable(kp).empty())
+            if (Control* pic = clickable_picture(kp)) d.press = pic;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 int digit_of(Key k) {
@@ -186,8 +238,14 @@ void hold_pointer(Hurry& h, bool down) {
     hurry_now(h);
 }
 
+void hold_trigger(Hurry& h, bool down) {
+    h.triggers = down ? h.triggers + 1 : std::max(h.triggers - 1, 0);
+    hurry_now(h);
+}
+
 void let_go(Hurry& h) {
     h.key = h.pointer = false;
+    h.triggers = 0;
     hurry_now(h);
 }
 
@@ -240,48 +298,15 @@ KeyDeed key_down(KeyPlay& kp, Key k, Mods m, bool busy) {
         return d;
     }
     d = settle(kp); // a focus covered since the last look is gone
-    const bool in_list = kp.focus && kp.focus->kind == Kind::list_box;
-    const bool in_bar = kp.focus && kp.focus->kind == Kind::track_bar;
-    switch (k) {
-    case Key::tab:
-        d.used = true;
-        move_by(kp, m.shift ? -1 : 1, d);
-        return d;
-    case Key::left:
-    case Key::right:
-        if (in_edit || in_bar) return d;
-        move_towards(kp, k == Key::right ? 1 : -1, 0, d);
-        return d;
-    case Key::up:
-    case Key::down:
-        if (in_list) return d;
-        move_towards(kp, 0, k == Key::down ? 1 : -1, d);
-        return d;
-    case Key::enter:
-        if (in_edit) {
-            confirm_field(kp, d);
-            return d;
-        }
-        press_focus_or_screen(kp, d);
-        return d;
-    case Key::space:
-        if (in_edit) return d;
-        press_focus_or_screen(kp, d);
-        return d;
-    case Key::escape:
-        if (Control* back = way_back(kp)) {
-            press(kp, back, d);
-        } else {
-            d.used = true;
-            if (reachable(kp).empty())
-                if (Control* pic = clickable_picture(kp)) d.press = pic;
-        }
-        return d;
-    default:
-        break;
-    }
-    if (in_edit) return d; // a letter of a name
+    if (moving_key(kp, k, m, d) || pressing_key(kp, k, d)) return d;
+    if (kp.focus && kp.focus->kind == Kind::edit) return d; // a letter of a name
     frequent_key(kp, k, d);
+    return d;
+}
+
+KeyDeed move_focus(KeyPlay& kp, int dx, int dy) {
+    KeyDeed d = settle(kp);
+    move_towards(kp, dx, dy, d);
     return d;
 }
 

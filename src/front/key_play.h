@@ -14,6 +14,7 @@
 //   - draws the focus ring round ring_rect(), and tells focus_on() when a click gave a list or
 //     field the toolkit's focus.
 // Nothing here knows a toolkit: keys come as Key + Mods, places in the window's design pixels.
+// A gamepad's buttons come through front/pad.h as the keys they stand for.
 
 #include "front/keys.h"
 #include "shell/fast_forward.h"
@@ -41,14 +42,17 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
-// Who hurries the game on, shared by the windows: a key held, the pointer's button held.
+// Who hurries the game on, shared by the windows: a key held, the pointer's button held, a
+// pad's triggers held.
 struct Hurry {
     FastForward* fast = nullptr;
     bool key = false;
     bool pointer = false;
+    int triggers = 0;
 };
-// The pointer's hurry button went down or up; a window left behind lets both go.
+// The pointer's hurry button (or a trigger) went down or up; a window left behind lets all go.
 void hold_pointer(Hurry& h, bool down);
+void hold_trigger(Hurry& h, bool down);
 void let_go(Hurry& h);
 
 struct KeyPlay {
@@ -94,6 +98,9 @@ KeyDeed settle(KeyPlay& kp);
 // are swallowed).
 KeyDeed key_down(KeyPlay& kp, Key k, Mods m, bool busy = false);
 void key_up(KeyPlay& kp, Key k);
+// The focus moved as an arrow key moves it, out of a field too: for input that types nothing
+// (a pad's d-pad).
+KeyDeed move_focus(KeyPlay& kp, int dx, int dy);
 
 // A click gave a list or field the toolkit's focus: the ring follows.
 void focus_on(KeyPlay& kp, Control* c);

@@ -16,23 +16,6 @@
 #include <QSlider>
 
 namespace verusora {
-namespace {
-
-Layer layer_of(Kind k) {
-    switch (k) {
-    case Kind::panel:
-        return Layer::panel;
-    case Kind::label:
-    case Kind::picture:
-    case Kind::gauge:
-        return Layer::graphic;
-    default:
-        return Layer::windowed;
-    }
-}
-
-} // namespace
-
 ControlView::ControlView(Control& c, QWidget* parent, InputSink& sink)
     : QObject(parent), c_(c), sink_(sink), layer_(layer_of(c.kind)) {
     create_widget(parent);

@@ -2,6 +2,7 @@
 // One control of the model on the screen: its widget, made from its kind, kept equal to the
 // model by its version counter, and the user's input on it handed to the core.
 
+#include "front/stacking.h"
 #include "qt/input_sink.h"
 #include "shell/events.h"
 #include "shell/form/control.h"
@@ -13,10 +14,6 @@
 #include <vector>
 
 namespace verusora {
-
-// Stacking among siblings: pictures and labels lie under the other controls, which lie under
-// the panels.
-enum class Layer { graphic = 0, windowed = 1, panel = 2 };
 
 class ControlView : public QObject {
   public:

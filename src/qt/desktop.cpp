@@ -5,6 +5,7 @@
 #include "qt/fonts.h"
 #include "qt/game_view.h"
 #include "qt/keyboard_play.h"
+#include "qt/late_pad.h"
 #include "qt/late_sound.h"
 #include "qt/screenshot.h"
 #include "qt/settings_dialog.h"
@@ -31,6 +32,9 @@ QSize design_size(const WindowView& v) {
             w.client_height > 0 ? w.client_height : w.height};
 }
 
+// The help panel's button to the settings window, in the design's pixels.
+const QRect settings_button_place(356, 346, 100, 25);
+
 // A zoomed window keeps its centre, and stays on the screen.
 void rezoom(WindowView& v, int z) {
     QWidget* w = v.widget();
@@ -50,14 +54,15 @@ void rezoom(WindowView& v, int z) {
 } // namespace
 
 Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
-    : view_(view), fast_(fast), sound_(sound), settings_(load_settings()),
-      main_keys_(std::make_unique<KeyboardPlay>(view, view.main_window())),
-      story_keys_(std::make_unique<KeyboardPlay>(view, view.story_window())) {
+    : view_(view), fast_(fast), sound_(sound), settings_(load_settings()), hurry_{fast},
+      main_keys_(std::make_unique<KeyboardPlay>(view, view.main_window(), &hurry_)),
+      story_keys_(std::make_unique<KeyboardPlay>(view, view.story_window(), &hurry_)) {
     if (ControlView* help = view.main_window().find("help_box")) {
         settings_button_ = new QPushButton(QStringLiteral("設定 (F10)"), help->widget());
         settings_button_->setObjectName(QStringLiteral("settings_button"));
         settings_button_->setFocusPolicy(Qt::NoFocus);
         connect(settings_button_, &QPushButton::clicked, this, [this] { open_settings(); });
+        main_keys_->add_button(settings_button_, help->control(), settings_button_place);
         keys_line_ = new QLabel(key_help_line(), help->widget());
         keys_line_->setObjectName(QStringLiteral("keys_line"));
         // On the panel's top edge, like a second caption.
@@ -78,6 +83,14 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
     }
     settings_.zoom = -1; // not applied yet
     apply(s);
+    for (KeyboardPlay* keys : {main_keys_.get(), story_keys_.get()})
+        keys->on_hurry_changed = [this] { show_title(); };
+    view.on_copied = [this] {
+        main_keys_->refresh();
+        story_keys_->refresh();
+    };
+    main_keys_->refresh();
+    story_keys_->refresh();
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState st) { window_active(st == Qt::ApplicationActive); });
@@ -85,6 +98,7 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
 
 Desktop::~Desktop() {
     qApp->removeEventFilter(this);
+    view_.on_copied = nullptr;
 }
 
 void Desktop::apply(const Settings& wanted) {
@@ -99,6 +113,7 @@ void Desktop::apply(const Settings& wanted) {
         rezoom(view_.main_window(), s.zoom);
         rezoom(view_.story_window(), s.zoom);
         place_help_extras();
+        if (main_keys_) main_keys_->place_ring(), story_keys_->place_ring();
     }
     if (fast_) fast_->speed = s.fast_speed;
     if (fast_ && fast_->toggled) show_title();
@@ -119,7 +134,7 @@ void Desktop::set_zoom(int z) {
 void Desktop::place_help_extras() {
     const int z = settings_.zoom;
     if (settings_button_) {
-        settings_button_->setGeometry(zoomed(QRect(356, 346, 100, 25), z));
+        settings_button_->setGeometry(zoomed(settings_button_place, z));
         QFont f(QStringLiteral("IPAPGothic"));
         f.setPixelSize(12 * z);
         settings_button_->setFont(f);
@@ -168,14 +183,38 @@ void Desktop::open_settings() {
     dialog_->activateWindow();
 }
 
-void Desktop::hold(bool key, bool mouse) {
-    key_held_ = key;
-    mouse_held_ = mouse;
-    if (fast_) fast_->held = key_held_ || mouse_held_;
+void Desktop::attach_pads(LatePad& pads) {
+    pads_ = &pads;
+    pads.on_event = [this](const PadEvent& e) { pad_event(e); };
+}
+
+void Desktop::pad_event(const PadEvent& e) {
+    KeyboardPlay& keys = view_.story_window().model().visible ? *story_keys_ : *main_keys_;
+    switch (e.kind) {
+    case PadEvent::Kind::pressed:
+        if (keys.pad(e.button)) open_settings();
+        return;
+    case PadEvent::Kind::released:
+        return keys.pad_released(e.button);
+    case PadEvent::Kind::stick:
+        if (const int lean = stick_moved(stick_, e.x, e.y); lean >= 0) {
+            keys.pad(static_cast<PadButton>(lean));
+            keys.pad_released(static_cast<PadButton>(lean));
+        }
+        return;
+    case PadEvent::Kind::plugged:
+    case PadEvent::Kind::unplugged:
+        let_go(hurry_); // a trigger held on a pad pulled out is never let go
+        // The help panel's top line names the pad's buttons while one is plugged in.
+        if (keys_line_)
+            keys_line_->setText(pads_ && pads_->pads() > 0 ? QString::fromStdString(pad_help_line())
+                                                           : key_help_line());
+        return;
+    }
 }
 
 void Desktop::window_active(bool active) {
-    if (!active) hold(false, false); // a key let go elsewhere is never seen here
+    if (!active) let_go(hurry_); // a key let go elsewhere is never seen here
     if (sound_ && settings_.focus_pause) sound_->set_music_paused(!active);
 }
 
@@ -195,21 +234,17 @@ bool Desktop::key_pressed(KeyboardPlay& keys, QKeyEvent* e) {
         }
     }
     switch (e->key()) {
-    case Qt::Key_Shift:
-        hold(true, mouse_held_);
-        return false;
     case Qt::Key_F12:
         if (!e->isAutoRepeat()) screenshot();
         return true;
     case Qt::Key_F10:
         if (!view_.blocked()) open_settings();
         return true;
-    case Qt::Key_F: {
-        const ControlView* f = keys.focused();
-        if (f && f->control().kind == Kind::edit) break; // a letter of a name
-        if (fast_ && !e->isAutoRepeat()) fast_->toggled = !fast_->toggled, show_title();
-        return true;
-    }
+    case Qt::Key_F:
+        // Held down it switches once; in a field it is a letter of a name.
+        if (e->isAutoRepeat() && !(keys.focused() && keys.focused()->control().kind == Kind::edit))
+            return true;
+        break;
     default:
         break;
     }
@@ -232,13 +267,15 @@ bool Desktop::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
         return key_pressed(*keys, static_cast<QKeyEvent*>(event));
     case QEvent::KeyRelease:
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Shift) hold(false, mouse_held_);
+        keys->key_released(static_cast<QKeyEvent*>(event));
         return false;
     case QEvent::MouseButtonPress:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) hold(key_held_, true);
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            hold_pointer(hurry_, true);
         return false;
     default: // a release
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) hold(key_held_, false);
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+            hold_pointer(hurry_, false);
         return false;
     }
 }

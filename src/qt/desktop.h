@@ -3,6 +3,8 @@
 // does: zoom, keyboard play, fast-forward, screenshots, volumes, the music resting while the
 // window is away, and the settings that keep them.
 
+#include "front/key_play.h"
+#include "front/pad.h"
 #include "qt/settings.h"
 
 #include <QObject>
@@ -19,6 +21,8 @@ namespace verusora {
 struct FastForward;
 class GameView;
 class KeyboardPlay;
+class LatePad;
+struct PadEvent;
 class LateSound;
 class SettingsDialog;
 class WindowView;
@@ -36,6 +40,9 @@ class Desktop : public QObject {
     // Writes a picture of the main window and says so on its title bar for two seconds.
     QString screenshot();
     void open_settings();
+    // The gamepads play the window the story window is not covering, as the keys do.
+    void attach_pads(LatePad& pads);
+    void pad_event(const PadEvent& e);
     KeyboardPlay& keyboard() { return *main_keys_; }
     SettingsDialog* dialog() const { return dialog_; }
 
@@ -44,7 +51,6 @@ class Desktop : public QObject {
 
   private:
     bool key_pressed(KeyboardPlay& keys, QKeyEvent* e);
-    void hold(bool key, bool mouse);
     void place_help_extras();
     void window_active(bool active);
     void show_title();
@@ -53,11 +59,13 @@ class Desktop : public QObject {
     FastForward* fast_;
     LateSound* sound_;
     Settings settings_;
+    Hurry hurry_; // both windows' keys and the mouse's right button
     std::unique_ptr<KeyboardPlay> main_keys_, story_keys_;
     QPushButton* settings_button_ = nullptr; // on the help panel
     QLabel* keys_line_ = nullptr;            // likewise
+    LatePad* pads_ = nullptr;
+    Stick stick_;
     SettingsDialog* dialog_ = nullptr;
-    bool key_held_ = false, mouse_held_ = false;
     QString announcement_; // on the title bar for a while
     int shot_serial_ = 0;  // the announcement the title bar shows
 };

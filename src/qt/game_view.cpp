@@ -138,6 +138,7 @@ void GameView::copy_model() {
     sync_window(*main_, main_centred_);
     sync_window(*story_, story_centred_);
     if (drive_timers_) schedule_.sync(since_.elapsed(), closed_);
+    if (on_copied) on_copied();
 }
 
 } // namespace verusora

@@ -36,6 +36,8 @@ class GameView : public QObject, public InputSink {
     void close_all();
 
     void send(ControlView& from, std::function<void(Game&)> action) override;
+    // Runs after the model's changes were copied to the screen (the keyboard's focus follows).
+    std::function<void()> on_copied;
 
   private:
     void add_timers(Window& w);

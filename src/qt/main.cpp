@@ -9,6 +9,7 @@
 #include "qt/desktop.h"
 #include "qt/first_frame.h"
 #include "qt/game_view.h"
+#include "qt/late_pad.h"
 #include "qt/player_data.h"
 #include "qt/qt_platform.h"
 #include "qt/quit_signals.h"
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     if (QCoreApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
         verusora::quit_after_first_frame(view.main_window().widget());
     verusora::Desktop desktop(view, &platform.fast(), platform.sound());
+    verusora::LatePad pads; // the pad module loads off the way to the first frame
+    desktop.attach_pads(pads);
     verusora::QuitSignals quit_signals(game, view);
     verusora::start_up(game);
     view.sync();

@@ -64,20 +64,10 @@ void WindowView::build_children(const Control* panel) {
     for (const Control* p : shown_panels) build_children(p);
 }
 
-// Siblings lie in layers: graphic controls, then the other controls, then the panels. In a
-// layer the one shown last is on top; of those never shown since the design, a larger panel
-// lies under a smaller one in its area, else the registry's order holds.
+// As every view stacks them (front/stacking.h).
 bool WindowView::stacks_below(const ControlView* a, const ControlView* b) const {
-    if (a->layer() != b->layer()) return a->layer() < b->layer();
-    const Control& x = a->control();
-    const Control& y = b->control();
-    if (x.shown_order != y.shown_order) return x.shown_order < y.shown_order;
-    if (a->layer() == Layer::panel) {
-        long long ax = static_cast<long long>(x.width) * x.height;
-        long long ay = static_cast<long long>(y.width) * y.height;
-        if (ax != ay) return ax > ay;
-    }
-    return index_.at(&x) < index_.at(&y);
+    return verusora::stacks_below(a->control(), index_.at(&a->control()), b->control(),
+                                  index_.at(&b->control()));
 }
 
 void WindowView::restack(QWidget* parent) {

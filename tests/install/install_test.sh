@@ -14,7 +14,7 @@ rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for f in bin/verusora bin/verusora-script lib/verusora/libverusora_sound.so share/verusora/dat/10.wav share/verusora/dat/name.dat \
+for f in bin/verusora bin/verusora-script lib/verusora/libverusora_sound.so lib/verusora/libverusora_pad.so share/verusora/dat/10.wav share/verusora/dat/name.dat \
          share/verusora/dat/1.wav share/verusora/cg/map.bmp share/applications/verusora.desktop \
          share/icons/hicolor/16x16/apps/verusora.png share/icons/hicolor/256x256/apps/verusora.png \
          share/verusora/icons/48x48/apps/verusora.png; do

@@ -4,6 +4,7 @@
 #include "qt/desktop.h"
 #include "qt/game_view.h"
 #include "qt/keyboard_play.h"
+#include "qt/late_pad.h"
 #include "qt/screenshot.h"
 #include "qt/settings_dialog.h"
 #include "qt/zoom.h"
@@ -17,11 +18,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -161,8 +166,8 @@ TEST_F(DesktopView, TwiceZoomIsTwiceTheSizeWithCrispPictures) {
 }
 
 TEST_F(DesktopView, TabAndEnterPlayFromTheTitleToTheMap) {
-    EXPECT_EQ(focused(), "(none)");
-    tab_and_press("Button1"); // a new game; the box answers yes
+    EXPECT_EQ(focused(), "Button39"); // the title's first button: Enter works at once
+    tab_and_press("Button1");         // a new game; the box answers yes
     ASSERT_TRUE(g.form.name_box.visible);
     tab_and_press("Button65"); // a name drawn
     EXPECT_FALSE(g.form.name_e.caption.empty());
@@ -185,28 +190,19 @@ TEST_F(DesktopView, TabAndEnterPlayFromTheTitleToTheMap) {
 }
 
 TEST_F(DesktopView, NoInvisibleFocusAndEscapeLeadsBack) {
-    // Nothing has the focus at first: Space and Enter press nothing.
-    key(Qt::Key_Space);
-    key(Qt::Key_Return);
-    EXPECT_TRUE(platform.waves.empty());
-    EXPECT_TRUE(g.form.start_box.visible);
-
-    // On the map the help button opens the help panel over itself: its focus goes with it.
+    // On the map the help button opens the help panel over itself: the focus goes into it.
     tab_and_press("Button39");
     ASSERT_TRUE(g.form.map_box.visible);
     tab_and_press("BitBtn3");
     ASSERT_TRUE(g.form.help_box.visible);
-    keys().refresh();
-    EXPECT_EQ(focused(), "(none)");
-    const std::size_t sounds = platform.waves.size();
-    key(Qt::Key_Space);
-    EXPECT_EQ(platform.waves.size(), sounds);
-    EXPECT_TRUE(g.form.help_box.visible);
+    ASSERT_NE(keys().focused(), nullptr);
+    EXPECT_EQ(keys().focused()->control().parent, &g.form.help_box);
     // The focus moves only among what the help panel shows, and Escape closes it.
     for (ControlView* v : keys().reachable())
         EXPECT_TRUE(v->widget()->isVisible() && v->widget()->isEnabled()) << v->control().name;
     key(Qt::Key_Escape);
     EXPECT_FALSE(g.form.help_box.visible);
+    EXPECT_TRUE(g.form.map_box.visible);
 }
 
 TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
@@ -222,12 +218,135 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     ASSERT_EQ(focused(), "w2");
     EXPECT_EQ(g.state.selected_technique, 2);
     // A digit points at the technique by its place in the menu and uses it.
-    g.state.hero_mp = 0;
     platform.waves.clear();
     key(Qt::Key_1);
-    EXPECT_EQ(focused(), "w1");
     EXPECT_EQ(g.state.selected_technique, 1);
     EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
+}
+
+// Held for fast-forward, Shift makes the 2 key type "@": the key is still the 2 key.
+TEST_F(DesktopView, ShiftAndADigitStillChooseTheTechnique) {
+    for (Timer* t : g.form.timers) t->stop();
+    g.form.start_box.hide();
+    for (const char* name : {"battle_box", "w_box", "w1", "w2"}) g.form.find(name)->show();
+    view->sync();
+    QTest::keyPress(main(), Qt::Key_Shift);
+    ASSERT_TRUE(fast.on());
+    // As the X server hands it over: the shifted symbol, and the keycode of the 2 key.
+    QKeyEvent shifted(QEvent::KeyPress, Qt::Key_At, Qt::ShiftModifier, 11, 0x40, 0x1,
+                      QStringLiteral("@"));
+    QApplication::sendEvent(main(), &shifted);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.state.selected_technique, 2);
+    QTest::keyRelease(main(), Qt::Key_Shift);
+}
+
+// The name panel opens on its field: what is typed lands there, and Enter takes it.
+TEST_F(DesktopView, TheNameTypedAtOnceIsTheNameEnterConfirms) {
+    main()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main()));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return); // 初期化して最初からプレイ; the box answers yes
+    ASSERT_TRUE(g.form.name_box.visible);
+    ASSERT_EQ(focused(), "name_e");
+    ASSERT_EQ(QApplication::focusWidget(), widget("name_e"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Zed"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.form.name_e.caption, "Zed");
+    key(Qt::Key_Return);
+    EXPECT_EQ(g.state.hero_name, "Zed");
+    EXPECT_TRUE(g.form.map_box.visible);
+}
+
+TEST_F(DesktopView, TabReachesTheHelpPanelsSettingsButton) {
+    tab_and_press("Button39");
+    tab_and_press("BitBtn3");
+    ASSERT_TRUE(g.form.help_box.visible);
+    for (int i = 0; i < 40 && keys().play().focus->name != "settings_button"; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(keys().play().focus->name, "settings_button");
+
+    key(Qt::Key_Return);
+    ASSERT_NE(desktop->dialog(), nullptr);
+    EXPECT_TRUE(desktop->dialog()->isVisible());
+    desktop->dialog()->hide();
+}
+
+// A pad plugged in while the game runs, SDL's virtual one, through the module a real pad's
+// buttons come by: from the title to a won battle.
+TEST_F(DesktopView, AVirtualPadPlaysFromTheTitleToAWonBattle) {
+    for (Timer* t : g.form.timers) t->stop(); // no tick may take a forced draw
+    view->sync();
+    QTemporaryDir data;
+    g.data_dir = data.path().toStdString(); // the dungeon's saves go there
+    LatePad pads({std::filesystem::path(GAME_DIR) / pad_module_file});
+    desktop->attach_pads(pads);
+    for (int i = 0; i < 500 && pads.loading(); ++i) QTest::qWait(10);
+    ASSERT_FALSE(pads.loading());
+    const int before = pads.pads();
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* joy = SDL_JoystickOpen(index);
+    ASSERT_NE(joy, nullptr);
+    pads.poll();
+    EXPECT_EQ(pads.pads(), before + 1); // taken up as it was plugged in
+    // The help panel's top line names the pad's buttons now, and fits.
+    auto* line = main()->findChild<QLabel*>(QStringLiteral("keys_line"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->text().contains(QStringLiteral("A 押す")));
+    EXPECT_LE(line->sizeHint().width(), line->width());
+    auto press = [&](SDL_GameControllerButton b, std::initializer_list<int> draws = {}) {
+        for (int v : draws) g.random.force(v);
+        SDL_JoystickSetVirtualButton(joy, b, 1);
+        pads.poll();
+        QCoreApplication::processEvents();
+        SDL_JoystickSetVirtualButton(joy, b, 0);
+        pads.poll();
+        QCoreApplication::processEvents();
+    };
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_A, {42}); // a new game: the box answers yes
+    ASSERT_TRUE(g.form.name_box.visible);
+    press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    ASSERT_EQ(focused(), "Button65");
+    press(SDL_CONTROLLER_BUTTON_A); // NAME DEFAULT
+    for (int i = 0; i < 30 && focused() != "Button63"; ++i)
+        press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); // on to the next control
+    press(SDL_CONTROLLER_BUTTON_A, {17});
+    ASSERT_TRUE(g.form.map_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A); // 星くずの丘
+    ASSERT_TRUE(g.form.danjyon_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A, {1, 5, 4, 4, 0, 5, 0, 2, 0, 3, 7}); // すすむ: ポルカ
+    ASSERT_TRUE(g.form.battle_box.visible);
+    press(SDL_CONTROLLER_BUTTON_X); // こうげき
+    ASSERT_TRUE(g.form.w_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A); // でこぴん
+    ASSERT_TRUE(g.form.e_who_box.visible);
+    press(SDL_CONTROLLER_BUTTON_A, {1, 2, 0, 1, 3, 0, 3, 3, 5}); // the spirit: yes
+    EXPECT_GT(g.state.hero_exp, 0);
+    EXPECT_TRUE(g.form.danjyon_box.visible);
+    // A trigger held hurries the game on; Start opens the settings.
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+    pads.poll();
+    EXPECT_TRUE(fast.on());
+    SDL_JoystickSetVirtualAxis(joy, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0);
+    pads.poll();
+    EXPECT_FALSE(fast.on());
+    press(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_NE(desktop->dialog(), nullptr);
+    EXPECT_TRUE(desktop->dialog()->isVisible());
+    desktop->dialog()->hide();
+    SDL_JoystickClose(joy);
+    SDL_JoystickDetachVirtual(index);
+    pads.poll();
+    EXPECT_EQ(pads.pads(), before);
+    if (before == 0) {
+        EXPECT_EQ(line->text(), key_help_line());
+    }
 }
 
 TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
