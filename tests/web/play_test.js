@@ -22,10 +22,11 @@ after(async () => {
 
 // Fights the battle showing now with the first attack on the first enemy standing, declining
 // every offer, until it is over. Returns true when it was won.
+// The technique is tapped: a tap serves the move over it that choosing one needs.
 async function fight(g) {
   for (let round = 0; round < 60 && (await g.shown('battle_box')); ++round) {
     await g.click('w1_b');
-    await g.click('w1');
+    await g.tap('w1');
     for (const target of ['e1', 'e2', 'e3', 'e4']) {
       if (await g.shown(target)) {
         let box = await g.box_or_idle();
@@ -163,6 +164,24 @@ describe('the page plays the game', () => {
     // The same hero as saved on leaving the dungeon (the inn saves nothing).
     assert.equal(hero_line(await g.caption('state_l')), hero_line(state));
     assert.deepEqual(g.errors, []);
+    await context.close();
+  });
+
+  it('fits the browser window in whole steps, or as ?zoom=N says', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const width = (g) => g.page.$eval('#main_window', (c) => c.getBoundingClientRect().width);
+    // One tab at a time: the save's lock lets no second one play.
+    const small = await GamePage.open(context, base, 'zoom=1');
+    const one = await width(small);
+    await small.page.close();
+    const g = await GamePage.open(context, base);
+    assert.equal(await width(g), one * 2); // 1500 x 900 holds two steps of the window
+    await g.page.setViewport({ width: 600, height: 400 });
+    await g.page.waitForFunction(() => document.getElementById('main_window').getBoundingClientRect().width < 600);
+    assert.ok((await width(g)) > 500, 'smaller than 1x, as large as fits');
+    await g.page.close();
+    const forced = await GamePage.open(context, base, 'zoom=3');
+    assert.equal(await width(forced), one * 3);
     await context.close();
   });
 });

@@ -73,6 +73,11 @@ describe('saves in the browser', () => {
     fs.rmSync(path.join(folder, '10.wav'));
     assert.deepEqual(await export_save(g, folder), first);
     native_continue(first, '保存の人');
+    // Quitting from the page menu saves as closing the window does, and says goodbye.
+    await g.menu('quit_game');
+    assert.equal(await g.box_or_idle(), 'ＡＵＴＯセーブ完了\n\nまたね★');
+    await g.answer(true);
+    await g.page.waitForSelector('#ended:not([hidden])');
     assert.deepEqual(g.errors, []);
     await context.close();
   });
