@@ -123,14 +123,31 @@ void CanvasView::set_pressed(const Control* c) {
     if (c != pressed_) pressed_ = c, dirty_ = true;
 }
 
+namespace {
+
+int visible_rows(const Control& list) {
+    return std::max(1, (list.height - 4) / list_row_height(list));
+}
+
+} // namespace
+
 int CanvasView::list_top(const Control& list) const {
-    const int rows = std::max(1, (list.height - 4) / list_row_height(list));
-    int& top = list_tops_[&list];
+    const int rows = visible_rows(list);
+    ListView& v = lists_[&list];
     const int count = static_cast<int>(list.items.size());
-    if (list.item_index >= 0 && list.item_index < top) top = list.item_index;
-    if (list.item_index >= top + rows) top = list.item_index - rows + 1;
-    top = std::clamp(top, 0, std::max(0, count - rows));
-    return top;
+    if (list.item_index != v.seen_index) {
+        v.seen_index = list.item_index;
+        if (list.item_index >= 0 && list.item_index < v.top) v.top = list.item_index;
+        if (list.item_index >= v.top + rows) v.top = list.item_index - rows + 1;
+    }
+    v.top = std::clamp(v.top, 0, std::max(0, count - rows));
+    return v.top;
+}
+
+void CanvasView::scroll_list(const Control& list, int rows) {
+    const int before = list_top(list);
+    lists_[&list].top = before + rows;
+    if (list_top(list) != before) dirty_ = true;
 }
 
 void CanvasView::paint(bool force) {
@@ -162,7 +179,8 @@ void CanvasView::paint(bool force) {
                         c->kind == Kind::list_box && c->item_index >= 0 &&
                                 c->item_index < static_cast<int>(c->items.size())
                             ? c->items[static_cast<std::size_t>(c->item_index)].c_str()
-                            : c->caption.c_str());
+                            : c->caption.c_str(),
+                        static_cast<int>(c->items.size()));
         }
     }
 }
@@ -259,6 +277,14 @@ void CanvasView::paint_list(const Control& c, const Rect& r) {
                 picked ? 0xFFFFFF : c.font.color, 0);
     }
     page_unclip();
+    // More rows than it shows: a thumb on the right edge tells where it is.
+    const int count = static_cast<int>(c.items.size());
+    const int rows = visible_rows(c);
+    if (count > rows) {
+        const int track = r.h - 4;
+        page_fill(r.x + r.w - 6, r.y + 2 + track * top / count, 4,
+                  std::max(6, track * rows / count), 0xA0A0A0);
+    }
 }
 
 void CanvasView::paint_track(const Control& c, const Rect& r) {

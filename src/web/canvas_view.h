@@ -46,8 +46,11 @@ class CanvasView {
     void set_focus(const Control* c);
     const Control* focus() const { return focus_; }
     void set_pressed(const Control* c);
-    // The first row a list shows.
+    // The first row a list shows: where the player scrolled it, moved to show a selection
+    // that changed.
     int list_top(const Control& list) const;
+    // Scrolls the list by rows (the wheel, a finger's drag).
+    void scroll_list(const Control& list, int rows);
     // The page's name of a control (its pictures and fields), and back.
     int id_of(const Control& c) const { return id_ * 100000 + static_cast<int>(index_.at(&c)); }
     Control* by_id(int id) const;
@@ -70,7 +73,11 @@ class CanvasView {
     int id_;
     std::unordered_map<const Control*, std::size_t> index_;
     std::unordered_map<const Control*, std::vector<Control*>> children_;
-    mutable std::unordered_map<const Control*, int> list_tops_;
+    struct ListView {
+        int top = 0;
+        int seen_index = -2; // the selection last brought into view
+    };
+    mutable std::unordered_map<const Control*, ListView> lists_;
     uint64_t painted_changes_ = ~0ull;
     bool shown_ = false;
     const Control* focus_ = nullptr;

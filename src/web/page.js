@@ -331,7 +331,7 @@ var Page = (function () {
 
   // ---- input, queued for the game ----------------------------------------------------------
   const ev = { down: 1, up: 2, move: 3, key_down: 4, key_up: 5, edit: 6, music_end: 7, resize: 8,
-    command: 9, leave: 10, focus: 11 };
+    command: 9, leave: 10, focus: 11, wheel: 12 };
 
   function at(v, e) {
     const r = v.canvas.getBoundingClientRect();
@@ -365,6 +365,11 @@ var Page = (function () {
       queue.push({ type: ev.move, a: v.id, x, y });
     });
     c.addEventListener('pointerleave', () => queue.push({ type: ev.leave, a: v.id }));
+    c.addEventListener('wheel', (e) => {
+      const [x, y] = at(v, e);
+      queue.push({ type: ev.wheel, a: v.id, x, y, b: e.deltaY > 0 ? 3 : -3 });
+      e.preventDefault();
+    }, { passive: false });
     c.style.touchAction = 'none';
   }
 
@@ -739,8 +744,8 @@ var Page = (function () {
   // For the page's tests (?test): where each control is and what it shows, after each paint.
   const placed = {};
   function wants_layout() { return new URLSearchParams(location.search).has('test'); }
-  function layout_of(win_id, id, name, x, y, w, h, seen, caption) {
-    placed[name + (win_id === 1 ? '@story' : '')] = { window: win_id, id, x, y, w, h, seen: !!seen, caption };
+  function layout_of(win_id, id, name, x, y, w, h, seen, caption, rows) {
+    placed[name + (win_id === 1 ? '@story' : '')] = { window: win_id, id, x, y, w, h, seen: !!seen, caption, rows };
   }
   const focused = {};
   function layout_focus(win_id, name) { focused[win_id] = name; }

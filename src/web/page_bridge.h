@@ -39,7 +39,7 @@ void page_closed();
 int page_wants_layout();
 void page_layout_focus(int window, const char* name);
 void page_layout(int window, int id, const char* name, int x, int y, int w, int h, int seen,
-                 const char* caption);
+                 const char* caption, int rows);
 // The title's first frame is on the canvas.
 void page_first_frame();
 // The game waits for input with nothing left to do (the page's tests wait for it).

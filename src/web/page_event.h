@@ -18,6 +18,7 @@ enum class PageEventType {
     command = 9,
     leave = 10,
     focus = 11, // a field took the page's focus from a click
+    wheel = 12, // b: rows, down positive
 };
 
 // Modifier bits of a key event.

@@ -17,6 +17,10 @@ void PageInput::handle(const PageEvent& e) {
         return move(e);
     case PageEventType::leave:
         return release();
+    case PageEventType::wheel:
+        if (Control* c = view_.hit(e.x, e.y); c && c->kind == Kind::list_box)
+            view_.scroll_list(*c, e.button);
+        return;
     case PageEventType::edit:
         if (Control* c = view_.by_id(e.a); c && c->kind == Kind::edit && view_.seen(*c)) {
             if (!c->read_only) edit_text(g_, *c, e.text);
@@ -57,6 +61,8 @@ void PageInput::down(const PageEvent& e) {
     if (!c || !c->enabled) return;
     pressed_ = c;
     pressed_row_ = c->kind == Kind::list_box ? row_at(*c, e.y) : -1;
+    drag_from_y_ = e.y;
+    dragged_ = false;
     if (c->kind == Kind::button || c->kind == Kind::bitmap_button) view_.set_pressed(c);
     if (c->kind == Kind::track_bar) sliding_ = c, slide(*c, e.x);
     if (c->on_mouse_down) fire(g_, *c, Event::mouse_down);
@@ -72,7 +78,7 @@ void PageInput::up(const PageEvent& e) {
     if (c == was && view_.seen(*was) && was->enabled) {
         if (was->kind == Kind::list_box) {
             const int row = row_at(*was, e.y);
-            if (row >= 0 && row == was_row) pick_row(g_, *was, row);
+            if (row >= 0 && row == was_row && !dragged_) pick_row(g_, *was, row);
         } else if (was->kind != Kind::track_bar && was->kind != Kind::edit) {
             fire(g_, *was, Event::click);
         }
@@ -82,6 +88,15 @@ void PageInput::up(const PageEvent& e) {
 
 void PageInput::move(const PageEvent& e) {
     if (sliding_) return slide(*sliding_, e.x);
+    // A press dragged up or down a list scrolls it, a row at a time.
+    if (pressed_ && pressed_->kind == Kind::list_box) {
+        const int rows = (drag_from_y_ - e.y) / list_row_height(*pressed_);
+        if (rows != 0) {
+            view_.scroll_list(*pressed_, rows);
+            drag_from_y_ -= rows * list_row_height(*pressed_);
+            dragged_ = true;
+        }
+    }
     Control* c = view_.hit(e.x, e.y);
     if (!c) {
         move_over_window(g_, view_.model());

@@ -31,6 +31,8 @@ class PageInput {
     Control* pressed_ = nullptr; // the control a left press began on
     int pressed_row_ = -1;
     Control* sliding_ = nullptr;
+    int drag_from_y_ = 0;  // a press on a list: where it began, for a finger's scroll
+    bool dragged_ = false; // the press scrolled its list and is no pick
 };
 
 } // namespace verusora::web

@@ -128,6 +128,7 @@ void WebGame::handle(const PageEvent& e) {
         [[fallthrough]];
     case PageEventType::move:
     case PageEventType::leave:
+    case PageEventType::wheel:
         if (game_.closed) return;
         (e.a == 1 ? story_input_ : main_input_).handle(e);
         return;

@@ -3,6 +3,10 @@
 'use strict';
 
 const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
 const { serve, launch, GamePage } = require('./harness');
 
@@ -182,6 +186,50 @@ describe('the page plays the game', () => {
     await g.page.close();
     const forced = await GamePage.open(context, base, 'zoom=3');
     assert.equal(await width(forced), one * 3);
+    await context.close();
+  });
+
+  it('scrolls a long list by the wheel and by a finger, and picks the row under the pointer', async () => {
+    // A hero with sixty items, saved by the native driver and brought in through the import.
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'verusora-web-'));
+    const script = ['start', 'answer yes', 'click Button1', 'click Button65', 'answer yes',
+      'click Button63'];
+    for (let i = 0; i < 60; ++i) script.push('set item_owned[' + i + '] 1');
+    script.push('wait 20', 'close');
+    fs.writeFileSync(path.join(dir, 'items.vs'), script.join('\n') + '\n');
+    execFileSync(process.env.VERUSORA_SCRIPT, ['--game-dir', process.env.VERUSORA_GAME_DIR,
+      '--data-dir', dir, path.join(dir, 'items.vs')]);
+    const context = await browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, base);
+    await g.import_file(path.join(dir, '10.wav'));
+    await Promise.all([g.page.waitForNavigation({ waitUntil: 'load' }), g.answer(true)]);
+    await g.first_frame();
+    await g.click('Button39');
+    await g.click('BitBtn1');
+    const list = await g.control('item_list');
+    assert.ok(list.rows > 20, 'a list longer than its box');
+    const at = await g.page.evaluate(() => Page.where('item_list'));
+    const scale = await g.page.evaluate(() => document.getElementById('main_window').getBoundingClientRect().width) / 711;
+    const first_row = { x: at.x, y: at.y - (list.h / 2 - 8) * scale };
+    const pick = async () => {
+      await g.page.mouse.click(first_row.x, first_row.y);
+      while ((await g.box_or_idle()) !== null) await g.answer(false);
+      return g.caption('item_list');
+    };
+    const top = await pick();
+    await g.page.mouse.move(at.x, at.y);
+    await g.page.mouse.wheel({ deltaY: 120 });
+    await g.idle();
+    const scrolled = await pick();
+    assert.notEqual(scrolled, top);
+    // A finger dragged upwards scrolls on; the press that scrolled picks nothing.
+    await g.page.mouse.move(at.x, at.y + 60);
+    await g.page.mouse.down();
+    await g.page.mouse.move(at.x, at.y - 60, { steps: 6 });
+    await g.page.mouse.up();
+    await g.idle();
+    assert.equal(await g.caption('item_list'), scrolled);
+    assert.notEqual(await pick(), scrolled);
     await context.close();
   });
 });
