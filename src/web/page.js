@@ -744,6 +744,11 @@ var Page = (function () {
   // For the page's tests (?test): where each control is and what it shows, after each paint.
   const placed = {};
   function wants_layout() { return new URLSearchParams(location.search).has('test'); }
+  function seed() {
+    const q = new URLSearchParams(location.search);
+    const n = Number(q.get('seed'));
+    return q.has('test') && Number.isSafeInteger(n) && n > 0 ? n : 0;
+  }
   function layout_of(win_id, id, name, x, y, w, h, seen, caption, rows) {
     placed[name + (win_id === 1 ? '@story' : '')] = { window: win_id, id, x, y, w, h, seen: !!seen, caption, rows };
   }
@@ -771,7 +776,7 @@ var Page = (function () {
 
   return { ev, begin, fill, stroke, clip, unclip, text, picture, draw_into, text_width,
     show_window, edit, edit_value, focus_edit, poll, open_box, box_result, wave, play_music,
-    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => game_over || (idle_now && queue.length === 0 && !box), wants_layout, layout_of, layout_focus, focused: (w) => focused[w || 0] || '', where, seen_texts,
+    stop_music, mount_data, persist, reload, start, first_frame, idle, dropped, dropped_count: () => dropped_count, is_idle: () => game_over || (idle_now && queue.length === 0 && !box), wants_layout, seed, layout_of, layout_focus, focused: (w) => focused[w || 0] || '', where, seen_texts,
     control: (name) => placed[name], field_id: (name) => placed[name] && placed[name].id, box_text: () => (box ? document.getElementById('box_text').textContent : null), take_lock, download, setup_menu, closed, fast_mark, note,
     settings: () => settings, queue_command: command,
     music_playing: () => (music.source ? music.file : ''), audio_state: () => (audio ? audio.state : 'none') };

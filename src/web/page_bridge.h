@@ -37,6 +37,8 @@ int page_download(const char* name, const char* path, const char* type);
 void page_closed();
 // Whether the page wants every control's place after each paint (its tests find them so).
 int page_wants_layout();
+// The random source's seed the page's tests fix (?test&seed=N); 0: the clock's.
+double page_seed();
 void page_layout_focus(int window, const char* name);
 void page_layout(int window, int id, const char* name, int x, int y, int w, int h, int seen,
                  const char* caption, int rows);

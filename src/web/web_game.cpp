@@ -24,6 +24,7 @@ constexpr std::size_t recordings_kept = 10;
 constexpr double longest_idle_ms = 16; // the page's input waits at most a frame
 
 uint64_t clock_seed() {
+    if (const double fixed = page_seed(); fixed > 0) return static_cast<uint64_t>(fixed);
     // Within the range a script's `seed` takes, so that a recording can name it.
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) >> 1;
 }

@@ -11,6 +11,7 @@ const { after, before, describe, it } = require('node:test');
 const { serve, launch, GamePage } = require('./harness');
 
 const site = process.env.VERUSORA_SITE;
+const seed = Number(process.env.VERUSORA_WEB_SEED || 1);
 let server, browser, base;
 
 before(async () => {
@@ -89,7 +90,8 @@ describe('the page plays the game', () => {
   it('by the mouse: a new game, a dungeon, a battle won, the inn, and a reload continues', async () => {
     const context = await browser.createIncognitoBrowserContext();
     const fetched = [];
-    const g = await GamePage.open(context, base, '', (page) => {
+    // A fixed seed: the same draws for the same play, so the first battles go as tried.
+    const g = await GamePage.open(context, base, 'seed=' + seed, (page) => {
       page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
     });
     // The title's music waits for the first gesture, and nothing else waits for it.
@@ -131,7 +133,7 @@ describe('the page plays the game', () => {
 
   it('by the keyboard alone, the same way', async () => {
     const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const g = await GamePage.open(context, base, 'seed=' + seed);
     await press(g, 'Button1');
     assert.match(await g.box_or_idle(), /本当に初期化しますか/);
     await g.key('Enter');
