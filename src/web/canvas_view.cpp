@@ -171,17 +171,20 @@ void CanvasView::paint(bool force) {
     }
     for (Control* c : w_.controls)
         if (c->kind == Kind::edit) place_edit(*c);
-    if (layout_wanted_) {
-        page_layout_focus(id_, focus_ && seen(*focus_) ? focus_->name.c_str() : "");
-        for (const Control* c : w_.controls) {
-            const Rect r = rect_of(*c);
-            page_layout(id_, id_of(*c), c->name.c_str(), r.x, r.y, r.w, r.h, seen(*c) ? 1 : 0,
-                        c->kind == Kind::list_box && c->item_index >= 0 &&
-                                c->item_index < static_cast<int>(c->items.size())
-                            ? c->items[static_cast<std::size_t>(c->item_index)].c_str()
-                            : c->caption.c_str(),
-                        static_cast<int>(c->items.size()));
-        }
+    if (layout_wanted_) publish_layout();
+}
+
+// For the page's tests: every control's place, whether it is seen, and what it shows.
+void CanvasView::publish_layout() const {
+    page_layout_focus(id_, focus_ && seen(*focus_) ? focus_->name.c_str() : "");
+    for (const Control* c : w_.controls) {
+        const Rect r = rect_of(*c);
+        const bool picked = c->kind == Kind::list_box && c->item_index >= 0 &&
+                            c->item_index < static_cast<int>(c->items.size());
+        page_layout(id_, id_of(*c), c->name.c_str(), r.x, r.y, r.w, r.h, seen(*c) ? 1 : 0,
+                    picked ? c->items[static_cast<std::size_t>(c->item_index)].c_str()
+                           : c->caption.c_str(),
+                    static_cast<int>(c->items.size()));
     }
 }
 

@@ -67,6 +67,7 @@ class CanvasView {
     void paint_gauge(const Control& c, const Rect& r);
     void paint_picture(const Control& c, const Rect& r);
     void place_edit(const Control& c);
+    void publish_layout() const;
     Control* hit_in(const Control* panel, const Rect& area, int x, int y) const;
 
     Window& w_;

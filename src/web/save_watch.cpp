@@ -4,8 +4,8 @@
 
 namespace verusora::web {
 
-SaveWatch::SaveWatch(std::vector<std::filesystem::path> files) {
-    for (auto& f : files) seen_.push_back(look(f));
+SaveWatch::SaveWatch(const std::vector<std::filesystem::path>& files) {
+    for (const auto& f : files) seen_.push_back(look(f));
 }
 
 SaveWatch::Seen SaveWatch::look(const std::filesystem::path& file) {

@@ -9,7 +9,7 @@ namespace verusora::web {
 
 class SaveWatch {
   public:
-    explicit SaveWatch(std::vector<std::filesystem::path> files);
+    explicit SaveWatch(const std::vector<std::filesystem::path>& files);
     // True when a watched file was replaced, changed or removed since the last look.
     bool changed();
 
