@@ -648,7 +648,6 @@ var Page = (function () {
   function menu_open() { return !document.getElementById('menu').hidden; }
 
   function command(name, text) {
-    start_audio();
     queue.push({ type: ev.command, text: name + (text ? ':' + text : '') });
   }
 
@@ -658,6 +657,7 @@ var Page = (function () {
       menu.hidden = !menu.hidden;
       show_settings();
     });
+    document.getElementById('menu').addEventListener('click', start_audio);
     document.getElementById('export_save').addEventListener('click', () => command('export'));
     document.getElementById('download_recording').addEventListener('click', () => command('recording'));
     document.getElementById('quit_game').addEventListener('click', () => { menu.hidden = true; command('close'); });
@@ -726,6 +726,7 @@ var Page = (function () {
     Promise.all(fonts).catch(() => null).then(() => take_lock(() => {
       document.getElementById('loading').hidden = true;
       window.main_called_ms = performance.now();
+      command('fast', String(settings.fast_speed)); // the speed kept from the last visit
       Module.callMain([]);
     }));
   }
