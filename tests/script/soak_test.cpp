@@ -41,7 +41,8 @@ TEST(SavedRecordProblem, NamesTheFieldThatWouldNotLoad) {
 }
 
 bool listed(const std::vector<Action>& actions, const std::string& listing) {
-    return std::ranges::any_of(actions, [&](const Action& a) { return a.listing() == listing; });
+    return std::any_of(actions.begin(), actions.end(),
+                       [&](const Action& a) { return a.listing() == listing; });
 }
 
 TEST(AvailableActions, OnlyWhatShowsAndIsEnabled) {

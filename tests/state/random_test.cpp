@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace verusora;
 
 TEST(Random, DrawsStayInRangeAndSmallRangesGiveZero) {
