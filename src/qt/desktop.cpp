@@ -186,6 +186,8 @@ void Desktop::open_settings() {
 void Desktop::attach_pads(LatePad& pads) {
     pads_ = &pads;
     pads.on_event = [this](const PadEvent& e) { pad_event(e); };
+    // SDL is not started from two threads at once: the sound's device opens first.
+    pads.start([sound = sound_] { return !sound || !sound->opening(); });
 }
 
 void Desktop::pad_event(const PadEvent& e) {

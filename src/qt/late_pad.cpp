@@ -20,8 +20,13 @@ std::vector<std::filesystem::path> module_places() {
     return {bin / pad_module_file, bin.parent_path() / "lib" / "verusora" / pad_module_file};
 }
 
+struct Module {
+    make_pads_fn make = nullptr;
+    end_pad_thread_fn end_thread = nullptr;
+};
+
 // Loaded for good, as the sound module is: SDL's threads may run until the process ends.
-make_pads_fn load(const std::vector<std::filesystem::path>& places) {
+Module load(const std::vector<std::filesystem::path>& places) {
     std::string why = "not found";
     for (const std::filesystem::path& p : places) {
         void* h = dlopen(p.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -29,39 +34,47 @@ make_pads_fn load(const std::vector<std::filesystem::path>& places) {
             if (std::filesystem::exists(p)) why = dlerror();
             continue;
         }
-        if (auto make = reinterpret_cast<make_pads_fn>(dlsym(h, "verusora_make_pads"))) return make;
-        why = p.string() + " lacks its entry point";
+        Module m{reinterpret_cast<make_pads_fn>(dlsym(h, "verusora_make_pads")),
+                 reinterpret_cast<end_pad_thread_fn>(dlsym(h, "verusora_end_pad_thread"))};
+        if (m.make && m.end_thread) return m;
+        why = p.string() + " lacks an entry point";
     }
     std::fprintf(stderr, "verusora: no gamepad: %s (%s)\n", pad_module_file, why.c_str());
-    return nullptr;
-}
-
-// Pads made for a LatePad that was gone by then.
-std::shared_ptr<PadPort>& abandoned_pads() {
-    static std::shared_ptr<PadPort> pads;
-    return pads;
+    return {};
 }
 
 } // namespace
 
 LatePad::LatePad() : LatePad(module_places()) {}
 
-LatePad::LatePad(std::vector<std::filesystem::path> places) {
+LatePad::LatePad(std::vector<std::filesystem::path> places) : places_(std::move(places)) {
     connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+}
+
+void LatePad::start(const std::function<bool()>& when) {
+    if (started_) return;
+    if (when && !when()) {
+        // Not two threads starting SDL at once: the sound's opening goes first.
+        QTimer::singleShot(50, this, [this, when] { start(when); });
+        return;
+    }
+    started_ = true;
     // SDL starts its game controllers and looks for pads here too, off the main thread.
-    std::thread([handover = handover_, self = this, places = std::move(places)] {
-        const make_pads_fn make = load(places);
+    std::thread([handover = handover_, self = this, places = places_] {
+        const Module m = load(places);
         // Owned by the call that hands it over: a call never made (the program ended first)
         // lets it go on the main thread.
-        std::shared_ptr<PadPort> port(make ? make() : nullptr);
-        if (make && !port)
+        std::shared_ptr<PadPort> port(m.make ? m.make() : nullptr);
+        if (m.make && !port)
             std::fprintf(stderr, "verusora: no gamepad: SDL's game controllers did not start\n");
-        std::lock_guard lock(handover->m);
-        if (!handover->abandoned)
-            QMetaObject::invokeMethod(
-                self, [self, port] { self->loaded(port); }, Qt::QueuedConnection);
-        else if (port)
-            abandoned_pads() = std::move(port); // let go with the program, on its main thread
+        {
+            std::lock_guard lock(handover->m);
+            if (!handover->abandoned)
+                QMetaObject::invokeMethod(
+                    self, [self, port] { self->loaded(port); }, Qt::QueuedConnection);
+        }
+        port.reset(); // the last owner when nobody took it
+        if (m.end_thread) m.end_thread();
     }).detach();
 }
 

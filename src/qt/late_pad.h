@@ -19,13 +19,15 @@ namespace verusora {
 
 class LatePad : public QObject {
   public:
-    LatePad(); // starts loading the pad module
+    LatePad(); // the pad module beside the program, or in lib/verusora of an installed one
     // The module from the first of these files that loads.
     explicit LatePad(std::vector<std::filesystem::path> module_places);
     ~LatePad() override;
     LatePad(const LatePad&) = delete;
     LatePad& operator=(const LatePad&) = delete;
 
+    // Starts loading the module, once `when` (if given) says so.
+    void start(const std::function<bool()>& when = {});
     bool loading() const { return loading_; }
     int pads() const { return port_ ? port_->pads() : 0; }
     // Polls now (the timer does it by itself).
@@ -41,7 +43,9 @@ class LatePad : public QObject {
         bool abandoned = false;
     };
     std::shared_ptr<Handover> handover_ = std::make_shared<Handover>();
+    std::vector<std::filesystem::path> places_;
     std::shared_ptr<PadPort> port_;
+    bool started_ = false;
     QTimer timer_;
     bool loading_ = true;
 };

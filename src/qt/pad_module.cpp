@@ -1,13 +1,14 @@
-// The pad module's entry point (see pad_port.h).
+// The pad module's entry points (see pad_port.h).
 
 #include "qt/sdl_pad.h"
 
 extern "C" {
 
-// Called on a worker thread that ends right after: its share of SDL's thread data goes too.
 __attribute__((visibility("default"))) verusora::PadPort* verusora_make_pads() {
-    verusora::PadPort* pads = verusora::SdlPads::start() ? new verusora::SdlPads() : nullptr;
+    return verusora::SdlPads::start() ? new verusora::SdlPads() : nullptr;
+}
+
+__attribute__((visibility("default"))) void verusora_end_pad_thread() {
     SDL_TLSCleanup();
-    return pads;
 }
 }

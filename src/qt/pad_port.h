@@ -22,10 +22,11 @@ class PadPort {
     virtual int pads() const = 0;
 };
 
-// The module's entry point, exported under this name with C linkage: a worker thread that
-// ends after it makes the pads (null when SDL's game controllers cannot start), the main
-// thread polls them.
+// The module's entry points, exported under these names with C linkage: a worker thread makes
+// the pads (null when SDL's game controllers cannot start) and then gives SDL's data for the
+// thread back; the main thread polls them.
 inline constexpr const char* pad_module_file = "libverusora_pad.so";
 using make_pads_fn = PadPort* (*)();
+using end_pad_thread_fn = void (*)();
 
 } // namespace verusora
