@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint32_t button_face = 0xE6E6E6, button_dark = 0x6E6E6E, button_light = 0xFFFFFF;
 constexpr uint32_t greyed = 0x8C8C8C, focus_ring = 0xFF8C00, selection = 0x3070D0;
-constexpr int flag_wrap = 1, flag_centre = 2, flag_middle = 4;
+constexpr int flag_wrap = 1, flag_centre = 2, flag_middle = 4, flag_italic = 8;
 
 int line_height(const Font& f) {
     return (std::max(f.size_px, 1) * 11 + 9) / 10;
@@ -30,7 +30,7 @@ uint32_t lighter(uint32_t rgb) {
 
 void text_in(const Rect& r, const std::string& text, const Font& f, uint32_t rgb, int flags) {
     page_text(r.x, r.y, r.w, r.h, shown_text(text).c_str(), font_family(f.name), f.size_px,
-              f.bold ? 1 : 0, rgb, flags);
+              f.bold ? 1 : 0, rgb, flags | (f.italic ? flag_italic : 0));
 }
 
 Rect intersect(const Rect& a, const Rect& b) {

@@ -162,11 +162,11 @@ var Page = (function () {
     return out;
   }
 
-  const flag_wrap = 1, flag_centre = 2, flag_middle = 4;
+  const flag_wrap = 1, flag_centre = 2, flag_middle = 4, flag_italic = 8;
 
   function text(x, y, w, h, str, family, size, bold, rgb, flags) {
     const c = current.ctx;
-    c.font = font_of(family, size, bold, false);
+    c.font = font_of(family, size, bold, flags & flag_italic);
     c.fillStyle = css_color(rgb);
     c.textBaseline = 'alphabetic';
     const line_h = Math.ceil(size * 1.1);

@@ -11,7 +11,7 @@ void page_fill(int x, int y, int w, int h, uint32_t rgb);
 void page_stroke(int x, int y, int w, int h, uint32_t rgb, int width);
 void page_clip(int x, int y, int w, int h);
 void page_unclip();
-// flags: 1 wrap, 2 centre across, 4 centre down.
+// flags: 1 wrap, 2 centre across, 4 centre down, 8 italic.
 void page_text(int x, int y, int w, int h, const char* text, int family, int size, int bold,
                uint32_t rgb, int flags);
 void page_picture(int id, uint32_t version, int pw, int ph, const uint32_t* pixels, int x, int y,
