@@ -295,8 +295,9 @@ var Page = (function () {
     input.readOnly = !!read_only;
     if (max_length > 0) input.maxLength = max_length; else input.removeAttribute('maxLength');
     input.style.color = css_color(rgb);
+    // While the player types in it, the page's own text stands (the game's cut comes back
+    // through edit_value).
     if (input.value !== value && document.activeElement !== input) input.value = value;
-    else if (input.value !== value && !input.matches(':focus')) input.value = value;
     place_edit(input);
   }
 
