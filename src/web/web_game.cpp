@@ -43,14 +43,6 @@ WebGame::WebGame(const fs::path& game_dir, const fs::path& data_dir)
         platform_.error(e.what());
     }
     const GameFiles files = game_.files();
-    try {
-        const fs::path script = script::new_recording_file(files.recordings());
-        recording_ =
-            std::make_unique<script::GameRecording>(game_, tap_, script, files.save, seed_);
-        script::prune_recordings(files.recordings(), recordings_kept);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "verusora: this game is not recorded: %s\n", e.what());
-    }
     watch_ = std::make_unique<SaveWatch>(std::vector<fs::path>{files.save, files.report});
     platform_.paint = [this] { paint(); };
     platform_.during_wait = [this](const PageEvent& e) { during_wait(e); };
@@ -65,12 +57,27 @@ void WebGame::paint(bool force) {
     story_view_.paint(force);
 }
 
+// Begun once the title's first frame is up, before any input or tick: the start-up itself
+// serves nothing and draws nothing it would write, and the page shows sooner for it.
+void WebGame::start_recording() {
+    const GameFiles files = game_.files();
+    try {
+        const fs::path script = script::new_recording_file(files.recordings());
+        recording_ =
+            std::make_unique<script::GameRecording>(game_, tap_, script, files.save, seed_);
+        script::prune_recordings(files.recordings(), recordings_kept);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "verusora: this game is not recorded: %s\n", e.what());
+    }
+}
+
 void WebGame::run() {
     started_ = emscripten_get_now();
     start_up(game_);
     persist_if_saved();
     paint(true);
     page_first_frame();
+    start_recording();
     while (!ended_) {
         for (PageEvent e = poll_page_event(); e.type != PageEventType::none; e = poll_page_event())
             handle(e);

@@ -29,6 +29,7 @@ class WebGame {
     void run();
 
   private:
+    void start_recording();
     void paint(bool force = false);
     void handle(const PageEvent& e);
     void during_wait(const PageEvent& e);
