@@ -543,6 +543,12 @@ var Page = (function () {
       let told = 0;
       const tell = () => {
         if (music.serial !== serial) return;
+        const due = began + told * lap;
+        // A clock held while the page was away: the lap is not over yet.
+        if (told > 0 && audio.currentTime < due - 0.02) {
+          music.timer = setTimeout(tell, Math.max(10, (due - audio.currentTime) * 1000));
+          return;
+        }
         if (told > 0) queue.push({ type: ev.music_end, a: serial });
         ++told;
         music.timer = setTimeout(tell, Math.max(0, (began + told * lap - audio.currentTime) * 1000));
