@@ -2,12 +2,15 @@
 #
 #   NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build-web -G Ninja \
 #     -DCMAKE_BUILD_TYPE=Release \
-#     -DVERUSORA_CP932_TABLE=build/src/text/cp932_table.inc -DVERUSORA_GAME_FOLDER=build/game
+#     -DVERUSORA_CP932_TABLE=$PWD/build/src/text/cp932_table.inc \
+#     -DVERUSORA_GAME_FOLDER=$PWD/build/game
 #
 # (scripts/web does this). It builds the core libraries, the driver for node and the front end
-# of src/web; no Qt, no SDL, no asset programs. Programs that run at build time cannot run
-# here (emscripten's iconv has no CP932, and emcmake starts node with a flag node 20 refuses),
-# so a native build makes the code table and the game folder and this build takes them in.
+# of src/web (and with -DVERUSORA_WEB_UNIT_TESTS=ON the core's test suites for node, see
+# web_unit_tests.cmake); no Qt, no SDL, no asset programs. Programs that run at build time
+# cannot run here (emscripten's iconv has no CP932, and emcmake starts node with a flag node 20
+# refuses), so a native build makes the code table and the game folder and this build takes
+# them in.
 #
 # A front-end target is an ordinary add_executable() in its folder's CMakeLists.txt, under
 # `if(EMSCRIPTEN)`, linking verusora_game (and verusora_driver to record runs); its output goes

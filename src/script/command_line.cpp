@@ -57,6 +57,98 @@ int usage(const std::string& why) {
     return 2;
 }
 
+using namespace verusora::script;
+
+struct CommandLine {
+    Options options;
+    std::string script_file, recording;
+    bool help = false;
+    bool interactive = false;
+    bool soak = false, seeded = false;
+    SoakOptions soak_options;
+};
+
+// One option: its name, what its value is (null: it takes none) and what it sets.
+struct Option {
+    std::string_view name;
+    const char* value;
+    void (*apply)(CommandLine& c, const std::string& value);
+};
+
+const Option options_table[] = {
+    {"--help", nullptr, [](CommandLine& c, const std::string&) { c.help = true; }},
+    {"-h", nullptr, [](CommandLine& c, const std::string&) { c.help = true; }},
+    {"--fast", nullptr,
+     [](CommandLine& c, const std::string&) { c.options.fast_speed = verusora::fast_speed_max; }},
+    {"--game-dir", "a folder",
+     [](CommandLine& c, const std::string& v) { c.options.game_dir = v; }},
+    {"--data-dir", "a folder",
+     [](CommandLine& c, const std::string& v) { c.options.data_dir = v; }},
+    {"--shots", "a folder", [](CommandLine& c, const std::string& v) { c.options.shots_dir = v; }},
+    {"--replay", "a recording", [](CommandLine& c, const std::string& v) { c.recording = v; }},
+    {"--interactive", nullptr, [](CommandLine& c, const std::string&) { c.interactive = true; }},
+    {"--soak", "a count",
+     [](CommandLine& c, const std::string& v) {
+         c.soak = true;
+         c.soak_options.actions =
+             parse_integer(v, "--soak", 0, std::numeric_limits<int64_t>::max());
+     }},
+    {"--seed", "a number",
+     [](CommandLine& c, const std::string& v) {
+         c.seeded = true;
+         c.soak_options.seed = static_cast<uint64_t>(
+             parse_integer(v, "--seed", 0, std::numeric_limits<int64_t>::max()));
+     }},
+    {"--record", "a file", [](CommandLine& c, const std::string& v) { c.soak_options.record = v; }},
+};
+
+// Reads the arguments in order, up to a --help; throws syntax_error for one it cannot take.
+void read_arguments(CommandLine& c, int argc, char** argv) {
+    for (int i = 1; i < argc && !c.help; ++i) {
+        std::string a = argv[i];
+        const Option* o = nullptr;
+        for (const Option& each : options_table)
+            if (each.name == a) o = &each;
+        if (o && o->value) {
+            if (i + 1 == argc) throw syntax_error(a + " needs " + o->value);
+            o->apply(c, argv[++i]);
+        } else if (o) {
+            o->apply(c, "");
+        } else if (a.starts_with("--") || !c.script_file.empty()) {
+            throw syntax_error("unexpected argument " + a);
+        } else {
+            c.script_file = a;
+        }
+    }
+    if (c.help) return;
+    if (c.interactive + c.soak + !c.script_file.empty() + !c.recording.empty() > 1)
+        throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
+    if ((c.seeded || !c.soak_options.record.empty()) && !c.soak)
+        throw syntax_error("--seed and --record go with --soak");
+}
+
+int play(CommandLine& c) {
+    Options& options = c.options;
+    if (!c.recording.empty()) {
+        if (!c.script_file.empty()) return usage("a replay takes no script");
+        if (!options.data_dir.empty())
+            return usage("a replay plays on a scratch folder of its own");
+        return replay(c.recording, std::move(options), std::cout, std::cerr);
+    }
+    if (c.soak) {
+        // The game's own lines are kept only for the action being played, for a failure report.
+        std::ostringstream events;
+        Driver driver(std::move(options), events, std::cerr);
+        return run_soak(driver, events, c.soak_options, std::cout);
+    }
+    Driver driver(std::move(options), std::cout, std::cerr);
+    if (c.interactive) return driver.run_interactive(std::cin);
+    if (c.script_file.empty()) return driver.run(std::cin);
+    std::ifstream in(c.script_file, std::ios::binary);
+    if (!in) return usage("cannot read " + c.script_file);
+    return driver.run(in);
+}
+
 } // namespace
 
 namespace verusora::script {
@@ -67,68 +159,11 @@ std::filesystem::path own_folder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-namespace {
-
-struct Choice {
-    Options options;
-    std::string script_file, recording;
-    bool help = false, interactive = false, soak = false, seeded = false;
-    SoakOptions soak_options;
-};
-
-// The arguments over the defaults; a syntax_error for one that does not fit.
-Choice parse_arguments(int argc, char** argv, Options defaults) {
-    Choice c;
-    c.options = std::move(defaults);
-    for (int i = 1; i < argc && !c.help; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* what) -> std::string {
-            if (i + 1 == argc) throw syntax_error(a + " needs " + what);
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            c.help = true;
-        } else if (a == "--fast") {
-            c.options.fast_speed = verusora::fast_speed_max;
-        } else if (a == "--game-dir") {
-            c.options.game_dir = value("a folder");
-        } else if (a == "--data-dir") {
-            c.options.data_dir = value("a folder");
-        } else if (a == "--shots") {
-            c.options.shots_dir = value("a folder");
-        } else if (a == "--replay") {
-            c.recording = value("a recording");
-        } else if (a == "--interactive") {
-            c.interactive = true;
-        } else if (a == "--soak") {
-            c.soak = true;
-            c.soak_options.actions =
-                parse_integer(value("a count"), "--soak", 0, std::numeric_limits<int64_t>::max());
-        } else if (a == "--seed") {
-            c.seeded = true;
-            c.soak_options.seed = static_cast<uint64_t>(
-                parse_integer(value("a number"), "--seed", 0, std::numeric_limits<int64_t>::max()));
-        } else if (a == "--record") {
-            c.soak_options.record = value("a file");
-        } else if (a.starts_with("--") || !c.script_file.empty()) {
-            throw syntax_error("unexpected argument " + a);
-        } else {
-            c.script_file = a;
-        }
-    }
-    if (c.interactive + c.soak + !c.script_file.empty() + !c.recording.empty() > 1)
-        throw syntax_error("a SCRIPT, --interactive, --soak and --replay exclude each other");
-    if ((c.seeded || !c.soak_options.record.empty()) && !c.soak)
-        throw syntax_error("--seed and --record go with --soak");
-    return c;
-}
-
-} // namespace
-
 int run_command_line(int argc, char** argv, Options defaults) {
-    Choice c;
+    CommandLine c;
+    c.options = std::move(defaults);
     try {
-        c = parse_arguments(argc, argv, std::move(defaults));
+        read_arguments(c, argc, argv);
     } catch (const syntax_error& e) {
         return usage(e.what());
     }
@@ -136,24 +171,7 @@ int run_command_line(int argc, char** argv, Options defaults) {
         std::cout << help_text;
         return 0;
     }
-    if (!c.recording.empty()) {
-        if (!c.script_file.empty()) return usage("a replay takes no script");
-        if (!c.options.data_dir.empty())
-            return usage("a replay plays on a scratch folder of its own");
-        return replay(c.recording, std::move(c.options), std::cout, std::cerr);
-    }
-    if (c.soak) {
-        // The game's own lines are kept only for the action being played, for a failure report.
-        std::ostringstream events;
-        Driver driver(std::move(c.options), events, std::cerr);
-        return run_soak(driver, events, c.soak_options, std::cout);
-    }
-    Driver driver(std::move(c.options), std::cout, std::cerr);
-    if (c.interactive) return driver.run_interactive(std::cin);
-    if (c.script_file.empty()) return driver.run(std::cin);
-    std::ifstream in(c.script_file, std::ios::binary);
-    if (!in) return usage("cannot read " + c.script_file);
-    return driver.run(in);
+    return play(c);
 }
 
 } // namespace verusora::script
