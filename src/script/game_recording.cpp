@@ -130,6 +130,14 @@ void GameRecording::finish() {
     if (!state) drop("its end could not be written");
 }
 
+void GameRecording::checkpoint() {
+    if (finished_) return;
+    recorder_.flush();
+    out_.flush();
+    std::ofstream state(dump_, std::ios::binary | std::ios::trunc);
+    dump(g_, state);
+}
+
 fs::path new_recording_file(const fs::path& folder) {
     std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -39,6 +39,9 @@ class GameRecording {
 
     // The game has ended: the ticks held back and the final state are written.
     void finish();
+    // The same while the game plays on, between two inputs: the files then replay to this
+    // moment (a page hands them out before its game has ended).
+    void checkpoint();
     const std::filesystem::path& script_file() const { return script_; }
     // The disk ran short (or a write failed): the recording stopped and its files are gone.
     bool dropped() const { return dropped_; }

@@ -21,7 +21,7 @@ mkdir -p "$root"
 dpkg-deb -x "${debs[0]}" "$root"
 # Only the package's own paths.
 unexpected=$(cd "$root" && find . -mindepth 1 \
-  | grep -Ev '^\./usr(/games(/verusora(-script)?)?|/lib(/games(/verusora(/libverusora_sound\.so)?)?)?|/share(/games(/verusora(/.*)?)?|/applications(/verusora\.desktop)?|/icons(/hicolor(/[0-9]+x[0-9]+(/apps(/verusora\.png)?)?)?)?|/man(/man6(/verusora(-script)?\.6\.gz)?)?|/metainfo(/io\.github\.verusora\.verusora\.metainfo\.xml)?|/doc(/verusora(/(copyright|changelog\.gz))?)?)?)?$' || true)
+  | grep -Ev '^\./usr(/games(/verusora(-script)?)?|/lib(/games(/verusora(/libverusora_(sound|pad)\.so)?)?)?|/share(/games(/verusora(/.*)?)?|/applications(/verusora\.desktop)?|/icons(/hicolor(/[0-9]+x[0-9]+(/apps(/verusora\.png)?)?)?)?|/man(/man6(/verusora(-script)?\.6\.gz)?)?|/metainfo(/io\.github\.verusora\.verusora\.metainfo\.xml)?|/doc(/verusora(/(copyright|changelog\.gz))?)?)?)?$' || true)
 [ -z "$unexpected" ] || fail "outside the package's paths: $unexpected"
 chmod -R a-w "$root"
 

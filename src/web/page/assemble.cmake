@@ -1,0 +1,10 @@
+# page.js for the site: the files of page/ in the order of their numbers, one after another.
+file(GLOB parts ${FROM}/[0-9][0-9]_*.js)
+list(SORT parts)
+set(text "")
+foreach(part IN LISTS parts)
+  file(READ ${part} piece)
+  string(APPEND text "${piece}")
+endforeach()
+file(WRITE ${TO}.new "${text}")
+file(RENAME ${TO}.new ${TO})
