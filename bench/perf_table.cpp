@@ -119,9 +119,11 @@ Ended wait_for(const Child& c) {
     rusage ru{};
     wait4(c.pid, &status, 0, &ru);
     auto wall = std::chrono::steady_clock::now() - c.started;
-    auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     return {std::chrono::duration<double, std::milli>(wall).count(),
-            ms(ru.ru_utime) + ms(ru.ru_stime), ru.ru_maxrss / 1024.0, status};
+            ms(ru.ru_utime) + ms(ru.ru_stime), static_cast<double>(ru.ru_maxrss) / 1024.0, status};
 }
 
 // Spawned with --quit-after-first-frame: the wall time until it says its first frame is

@@ -16,6 +16,46 @@
 #include <QSlider>
 
 namespace verusora {
+namespace {
+
+void mirror_button(const Control& c, const QString& text, QPushButton* b) {
+    if (b->text() != text) b->setText(text);
+    QPalette pal = b->palette();
+    pal.setColor(QPalette::Active, QPalette::ButtonText, qt_color(c.font.color));
+    pal.setColor(QPalette::Inactive, QPalette::ButtonText, qt_color(c.font.color));
+    b->setPalette(pal);
+}
+
+void mirror_list(const Control& c, std::vector<std::string>& shown_items, QListWidget* list) {
+    QSignalBlocker block(list);
+    if (shown_items != c.items) {
+        list->clear();
+        for (const std::string& row : c.items) list->addItem(display_text(row));
+        shown_items = c.items;
+    }
+    int row = c.item_index >= 0 && c.item_index < list->count() ? c.item_index : -1;
+    if (list->currentRow() != row) list->setCurrentRow(row);
+    if (row < 0) list->clearSelection();
+}
+
+void mirror_edit(const Control& c, const QString& text, QLineEdit* edit) {
+    QSignalBlocker block(edit);
+    if (edit->text() != text) edit->setText(text);
+    edit->setReadOnly(c.read_only);
+    // The byte limit is applied by the core; a character is at least one byte.
+    edit->setMaxLength(c.max_length > 0 ? c.max_length : 32767);
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, qt_color(c.font.color));
+    edit->setPalette(pal);
+}
+
+void mirror_slider(const Control& c, QSlider* slider) {
+    slider->setRange(c.track_min, c.track_max);
+    if (slider->value() != c.track_pos) slider->setValue(c.track_pos);
+}
+
+} // namespace
+
 ControlView::ControlView(Control& c, QWidget* parent, InputSink& sink)
     : QObject(parent), c_(c), sink_(sink), layer_(layer_of(c.kind)), at_top_(parent->isWindow()) {
     create_widget(parent);
@@ -169,35 +209,14 @@ void ControlView::mirror_kind() {
     QFont font = zoomed(qt_font(c_.font), scale_.factor);
     if (w_->font() != font) w_->setFont(font);
     const QString text = display_text(c_.caption);
-    if (auto* b = qobject_cast<QPushButton*>(w_)) {
-        if (b->text() != text) b->setText(text);
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::Active, QPalette::ButtonText, qt_color(c_.font.color));
-        pal.setColor(QPalette::Inactive, QPalette::ButtonText, qt_color(c_.font.color));
-        b->setPalette(pal);
-    } else if (auto* list = qobject_cast<QListWidget*>(w_)) {
-        QSignalBlocker block(list);
-        if (shown_items_ != c_.items) {
-            list->clear();
-            for (const std::string& row : c_.items) list->addItem(display_text(row));
-            shown_items_ = c_.items;
-        }
-        int row = c_.item_index >= 0 && c_.item_index < list->count() ? c_.item_index : -1;
-        if (list->currentRow() != row) list->setCurrentRow(row);
-        if (row < 0) list->clearSelection();
-    } else if (auto* edit = qobject_cast<QLineEdit*>(w_)) {
-        QSignalBlocker block(edit);
-        if (edit->text() != text) edit->setText(text);
-        edit->setReadOnly(c_.read_only);
-        // The byte limit is applied by the core; a character is at least one byte.
-        edit->setMaxLength(c_.max_length > 0 ? c_.max_length : 32767);
-        QPalette pal = edit->palette();
-        pal.setColor(QPalette::Text, qt_color(c_.font.color));
-        edit->setPalette(pal);
-    } else if (auto* slider = qobject_cast<QSlider*>(w_)) {
-        slider->setRange(c_.track_min, c_.track_max);
-        if (slider->value() != c_.track_pos) slider->setValue(c_.track_pos);
-    }
+    if (auto* b = qobject_cast<QPushButton*>(w_))
+        mirror_button(c_, text, b);
+    else if (auto* list = qobject_cast<QListWidget*>(w_))
+        mirror_list(c_, shown_items_, list);
+    else if (auto* edit = qobject_cast<QLineEdit*>(w_))
+        mirror_edit(c_, text, edit);
+    else if (auto* slider = qobject_cast<QSlider*>(w_))
+        mirror_slider(c_, slider);
 }
 
 } // namespace verusora

@@ -323,7 +323,7 @@ void Desktop::show_title() {
 
 QString Desktop::screenshot() {
     QWidget* w = view_.main_window().widget();
-    const QString file = save_screenshot(w, QDateTime::currentDateTime());
+    QString file = save_screenshot(w, QDateTime::currentDateTime());
     announcement_ = file.isEmpty()
                         ? QStringLiteral("スクリーンショットを保存できません")
                         : QStringLiteral("スクリーンショット：") + QFileInfo(file).fileName();

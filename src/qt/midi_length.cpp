@@ -39,8 +39,37 @@ struct Reader {
     }
 };
 
+using Tempo = std::map<uint64_t, uint32_t>;
+
+// Reads a meta event after its 0xff; returns true at the end of the track.
+bool read_meta(Reader& r, uint64_t tick, Tempo& tempo) {
+    const uint32_t type = r.byte(), len = r.var();
+    if (type == 0x2f) return true;
+    if (type == 0x51 && len == 3) {
+        const uint32_t us = r.be(3);
+        if (us) tempo[tick] = us;
+    } else {
+        r.skip(len);
+    }
+    return false;
+}
+
+// Reads one event after its status byte s, keeping a channel status for the running status
+// of the events after it; returns true at the end of the track.
+bool read_event(Reader& r, uint32_t s, uint32_t& status, uint64_t tick, Tempo& tempo) {
+    if (s == 0xff) return read_meta(r, tick, tempo);
+    if (s == 0xf0 || s == 0xf7) {
+        r.skip(r.var());
+    } else {
+        status = s;
+        const uint32_t kind = s & 0xf0;
+        r.skip(kind == 0xc0 || kind == 0xd0 ? 1 : 2);
+    }
+    return false;
+}
+
 // Walks one track, recording its tempo changes; returns its length in ticks.
-uint64_t track_ticks(Reader r, std::map<uint64_t, uint32_t>& tempo) {
+uint64_t track_ticks(Reader r, Tempo& tempo) {
     uint64_t tick = 0;
     uint32_t status = 0;
     while (r.ok && r.at < r.b.size()) {
@@ -51,22 +80,7 @@ uint64_t track_ticks(Reader r, std::map<uint64_t, uint32_t>& tempo) {
             --r.at;
             s = status;
         }
-        if (s == 0xff) {
-            const uint32_t type = r.byte(), len = r.var();
-            if (type == 0x2f) return tick;
-            if (type == 0x51 && len == 3) {
-                const uint32_t us = r.be(3);
-                if (us) tempo[tick] = us;
-            } else {
-                r.skip(len);
-            }
-        } else if (s == 0xf0 || s == 0xf7) {
-            r.skip(r.var());
-        } else {
-            status = s;
-            const uint32_t kind = s & 0xf0;
-            r.skip(kind == 0xc0 || kind == 0xd0 ? 1 : 2);
-        }
+        if (read_event(r, s, status, tick, tempo)) return tick;
     }
     return r.ok ? tick : 0;
 }
@@ -79,7 +93,7 @@ double midi_seconds(std::span<const uint8_t> bytes) {
     r.be(2);
     const uint32_t tracks = r.be(2), division = r.be(2);
     if (!r.ok || division == 0 || division & 0x8000) return 0;
-    std::map<uint64_t, uint32_t> tempo{{0, 500000}};
+    Tempo tempo{{0, 500000}};
     uint64_t end = 0;
     for (uint32_t t = 0; t < tracks && r.ok; ++t) {
         if (r.be(4) != 0x4d54726b) return 0;

@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <system_error>
 
@@ -166,7 +167,8 @@ void SdlSound::music_finished() {
 bool SdlSound::start_rounds(const std::filesystem::path& file) {
     const double seconds = midi_seconds(file);
     if (seconds <= 0) return false;
-    round_frames_ = std::max<uint64_t>(1, uint64_t(seconds * frames_per_second_ + 0.5));
+    round_frames_ =
+        std::max<uint64_t>(1, static_cast<uint64_t>(std::llround(seconds * frames_per_second_)));
     mixed_frames_ = 0;
     if (Mix_PlayMusic(music_, -1) != 0) return false;
     music_file_ = file;

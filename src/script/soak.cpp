@@ -114,10 +114,11 @@ class Soak {
         return held;
     }
 
-    // The refresh (Timer2's handler) brings the state into the ranges the game keeps. On the
-    // title (after a refused save, say) nothing can be saved, so the record is not checked.
+    // The status refresh brings the state into the ranges the game keeps. On the title (after a
+    // refused save, say) nothing can be saved, so the record is not checked.
     int check(int64_t k, const std::string& line) {
-        if (!play(k, "tick Timer2")) return failed(k, line, "the status refresh failed");
+        if (!play(k, "tick " + d_.game().form.refresh_timer.name))
+            return failed(k, line, "the status refresh failed");
         if (!wants_save(d_.game())) return 0;
         std::string problem = saved_record_problem(d_.game().state);
         return problem.empty() ? 0 : failed(k, line, problem);

@@ -4,12 +4,18 @@
 
 #include <iconv.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace {
 
 constexpr char32_t no_char = 0xFFFFFFFF;
+
+// iconv_open fails with (iconv_t)-1.
+bool failed(iconv_t cd) {
+    return reinterpret_cast<std::intptr_t>(cd) == -1;
+}
 
 bool is_lead(unsigned char b) {
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
@@ -43,7 +49,7 @@ std::string encode(iconv_t cd, char32_t u) {
 int main() {
     iconv_t to_u = iconv_open("UTF-32LE", "CP932");
     iconv_t to_s = iconv_open("CP932", "UTF-32LE");
-    if (to_u == reinterpret_cast<iconv_t>(-1) || to_s == reinterpret_cast<iconv_t>(-1)) {
+    if (failed(to_u) || failed(to_s)) {
         std::fprintf(stderr, "cp932_table_gen: this system's iconv has no CP932 converter\n");
         return 1;
     }

@@ -13,8 +13,8 @@ namespace {
 
 using TechniqueTable = test::BattleFixture;
 
-// Each row's button is the one registered as w + number, in its family's menu; every row has
-// exactly one run and every run a row.
+// Each row's button is the one registered as w + number, in its family's menu, and the only
+// controls with the technique role are these; every row has exactly one run and every run a row.
 TEST_F(TechniqueTable, RowsMatchTheirButtonsMenusAndRuns) {
     std::set<int> ids;
     for (const Technique& t : techniques()) {
@@ -26,6 +26,7 @@ TEST_F(TechniqueTable, RowsMatchTheirButtonsMenusAndRuns) {
                         : t.family == TechniqueFamily::special ? &f().t_box
                                                                : &f().w_box;
         EXPECT_EQ(b.parent, menu);
+        EXPECT_EQ(b.role, Role::technique);
         EXPECT_EQ(technique_button(f(), t.id), &b);
         const TechniqueRun* run = find_technique_run(t.id);
         ASSERT_NE(run, nullptr);
@@ -37,6 +38,10 @@ TEST_F(TechniqueTable, RowsMatchTheirButtonsMenusAndRuns) {
             return &r == run;
         })) << "run listed by another family";
     }
+    // The keys take a technique by its role: no other control has it.
+    EXPECT_EQ(std::count_if(f().controls.begin(), f().controls.end(),
+                            [](const Control* c) { return c->role == Role::technique; }),
+              std::ssize(techniques()));
     for (auto runs : {attack_runs(), magic_runs(), special_runs()})
         for (const TechniqueRun& r : runs) EXPECT_NE(find_technique(r.technique), nullptr);
     EXPECT_EQ(find_technique(15), nullptr);

@@ -53,7 +53,7 @@ std::vector<bool> loud_windows(const std::filesystem::path& file) {
             const double s = static_cast<int16_t>((bytes[i] & 0xFF) | (bytes[i + 1] << 8));
             sum += s * s;
         }
-        loud.push_back(std::sqrt(sum / (window / 2)) >= threshold);
+        loud.push_back(std::sqrt(sum / (static_cast<double>(window) / 2)) >= threshold);
     }
     return loud;
 }

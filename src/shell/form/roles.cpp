@@ -1,6 +1,7 @@
 #include "shell/form/roles.h"
 
 #include <string>
+#include <string_view>
 
 namespace verusora {
 namespace {
@@ -42,11 +43,20 @@ void assign(Window& form, const std::string& name, Role role) {
     if (Control* c = form.find(name)) c->role = role;
 }
 
+void assign_buttons_of(Window& form, std::string_view panel_name, Role role) {
+    const Control* panel = form.find(panel_name);
+    if (!panel) return;
+    for (Control* c : form.controls)
+        if (c->parent == panel && c->kind == Kind::button) c->role = role;
+}
+
 } // namespace
 
 void assign_roles(Window& form) {
-    // Every technique has one button, w and its number; the targets are the four enemy slots.
-    for (int t = 1; t <= 35; ++t) assign(form, "w" + std::to_string(t), Role::technique);
+    // Every button of the three technique menus is a technique's; the targets are the four
+    // enemy slots.
+    for (const char* menu : {"w_box", "m_box", "t_box"})
+        assign_buttons_of(form, menu, Role::technique);
     for (int k = 1; k <= 4; ++k) assign(form, "e" + std::to_string(k), Role::target);
     for (const Assigned& a : assigned) assign(form, a.name, a.role);
 }
