@@ -130,6 +130,12 @@
     c.restore();
   }
 
+  // 0xRRGGBB as an opaque pixel of an ImageData seen as 32-bit words: R first in memory, as
+  // on every host wasm runs on (little-endian, which the loader itself requires).
+  function rgba_word(px) {
+    return (0xff000000 | ((px & 0xff) << 16) | (px & 0xff00) | ((px >> 16) & 0xff)) >>> 0;
+  }
+
   function picture_canvas(id, version, pw, ph, pixels, transparent) {
     let p = pictures.get(id);
     if (p && p.version === version && p.canvas.width === pw && p.canvas.height === ph) return p;
@@ -139,14 +145,12 @@
     p.canvas.height = ph;
     const image = new ImageData(pw, ph);
     const from = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + pw * ph);
-    const key = from[(ph - 1) * pw];
-    const to = image.data;
-    for (let i = 0, j = 0; i < from.length; ++i, j += 4) {
+    const key = transparent ? from[(ph - 1) * pw] : -1;
+    // One word a pixel, RGBA in memory order: the first picture of a screen is big.
+    const to = new Uint32Array(image.data.buffer);
+    for (let i = 0; i < from.length; ++i) {
       const px = from[i];
-      to[j] = (px >> 16) & 255;
-      to[j + 1] = (px >> 8) & 255;
-      to[j + 2] = px & 255;
-      to[j + 3] = transparent && px === key ? 0 : 255;
+      to[i] = px === key ? 0 : rgba_word(px);
     }
     p.canvas.getContext('2d').putImageData(image, 0, 0);
     return p;
@@ -170,10 +174,8 @@
     const c = scratch.getContext('2d', { willReadFrequently: true });
     const image = c.createImageData(pw, ph);
     let px = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + pw * ph);
-    const d = image.data;
-    for (let i = 0, j = 0; i < px.length; ++i, j += 4) {
-      d[j] = (px[i] >> 16) & 255; d[j + 1] = (px[i] >> 8) & 255; d[j + 2] = px[i] & 255; d[j + 3] = 255;
-    }
+    const d = new Uint32Array(image.data.buffer);
+    for (let i = 0; i < px.length; ++i) d[i] = rgba_word(px[i]);
     c.putImageData(image, 0, 0);
     c.font = font_of(family, size, bold, italic);
     c.fillStyle = css_color(rgb);
@@ -181,10 +183,12 @@
     str.split('\n').forEach((line, i) => {
       c.fillText(line, x, y + Math.round(size * 0.88) + i * Math.ceil(size * 1.1));
     });
-    const out = c.getImageData(0, 0, pw, ph).data;
+    const out = new Uint32Array(c.getImageData(0, 0, pw, ph).data.buffer);
     px = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + pw * ph);
-    for (let i = 0, j = 0; i < px.length; ++i, j += 4)
-      px[i] = (out[j] << 16) | (out[j + 1] << 8) | out[j + 2];
+    for (let i = 0; i < px.length; ++i) {
+      const w = out[i];
+      px[i] = ((w & 0xff) << 16) | (w & 0xff00) | ((w >>> 16) & 0xff);
+    }
   }
 
   function text_width(str, family, size, bold, italic) {
