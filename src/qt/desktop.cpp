@@ -90,6 +90,7 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
         keys_line_->setAutoFillBackground(true);
         keys_line_->setAlignment(Qt::AlignCenter);
     }
+    view.hurry_with(fast);
     Settings s = settings_;
     // The first start's zoom is chosen from the window as start-up lays it out, once it
     // shows; a window already shown has been laid out.
@@ -130,6 +131,7 @@ Desktop::~Desktop() {
     qApp->removeEventFilter(this);
     view_.on_copied = nullptr;
     view_.place_window = nullptr;
+    view_.hurry_with(nullptr);
     remember_place();
     keep(settings_);
     write_kept(); // the game may end before the event loop ran

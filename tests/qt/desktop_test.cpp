@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -361,6 +362,35 @@ TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
     key(Qt::Key_F);
     EXPECT_FALSE(fast.on());
     EXPECT_FALSE(main()->windowTitle().contains(QStringLiteral("早送り")));
+}
+
+// Held, fast-forward hurries the opening's scroll: it ends before its ticks could at their own
+// pace (each at most a fifth of its 10 ms early). Let go, the scroll keeps real time again.
+TEST_F(DesktopView, FastForwardHeldShortensTheOpening) {
+    g.tables.opening_text[4] = "end"; // three lines: the 121st tick meets the end
+    const int64_t plain_at_least = 121 * 10 * 4 / 5;
+    fast.speed = 10;
+    QTest::keyPress(main(), Qt::Key_Shift);
+    ASSERT_TRUE(fast.on());
+    QElapsedTimer took;
+    QTest::mouseClick(widget("BitBtn7"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    took.start();
+    ASSERT_TRUE(showing(g.form.open_box));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showing(g.form.open_box); }, 5000));
+    const int64_t hurried = took.elapsed();
+    EXPECT_LT(hurried, plain_at_least);
+    EXPECT_TRUE(showing(g.form.start_box));
+    QTest::keyRelease(main(), Qt::Key_Shift);
+    ASSERT_FALSE(fast.on());
+
+    QTest::mouseClick(widget("BitBtn7"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(showing(g.form.open_box));
+    if (hurried + 100 < plain_at_least) {
+        QTest::qWait(static_cast<int>(hurried + 100));
+        EXPECT_TRUE(showing(g.form.open_box)); // still scrolling
+    }
 }
 
 TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {
