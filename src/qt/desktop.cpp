@@ -111,6 +111,11 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
     apply(s);
     for (KeyboardPlay* keys : {main_keys_.get(), story_keys_.get()})
         keys->on_hurry_changed = [this] { show_title(); };
+    // Each window's keyboard remembers only its own controls.
+    view.on_pressed = [this](Control& c) {
+        main_keys_->pressed(c);
+        story_keys_->pressed(c);
+    };
     view.on_copied = [this] {
         main_keys_->refresh();
         story_keys_->refresh();
@@ -130,6 +135,7 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
 Desktop::~Desktop() {
     qApp->removeEventFilter(this);
     view_.on_copied = nullptr;
+    view_.on_pressed = nullptr;
     view_.place_window = nullptr;
     view_.hurry_with(nullptr);
     remember_place();

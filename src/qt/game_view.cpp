@@ -114,6 +114,10 @@ void GameView::send(ControlView& from, std::function<void(Game&)> action) {
         Qt::QueuedConnection);
 }
 
+void GameView::pressed(ControlView& from) {
+    if (on_pressed) on_pressed(from.control());
+}
+
 void GameView::sync_window(WindowView& v, bool& shown_before) {
     v.mirror();
     QWidget* w = v.widget();

@@ -37,6 +37,9 @@ class GameView : public QObject, public InputSink {
     void close_all();
 
     void send(ControlView& from, std::function<void(Game&)> action) override;
+    void pressed(ControlView& from) override;
+    // A control the pointer pressed (the keyboard's memory of choices follows).
+    std::function<void(Control&)> on_pressed;
     // Runs after the model's changes were copied to the screen (the keyboard's focus follows).
     std::function<void()> on_copied;
 

@@ -222,6 +222,24 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
 }
 
+// A click is a choice as a key's press is: the command box opens again on it after the round.
+TEST_F(DesktopView, TheCommandBoxOpensOnWhatTheMouseChose) {
+    for (Timer* t : g.form.timers) t->stop();
+    g.form.start_box.hide();
+    g.form.battle_box.show();
+    view->sync();
+    ASSERT_EQ(focused(), "w1_b");
+    QTest::mouseClick(widget("w2_b"), Qt::LeftButton); // まほう
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.form.m_box.visible);
+    g.form.m_box.hide(); // the round
+    g.form.battle_box.hide();
+    view->sync();
+    g.form.battle_box.show();
+    view->sync();
+    EXPECT_EQ(focused(), "w2_b");
+}
+
 // Held for fast-forward, Shift makes the 2 key type "@": the key is still the 2 key.
 TEST_F(DesktopView, ShiftAndADigitStillChooseTheTechnique) {
     for (Timer* t : g.form.timers) t->stop();
