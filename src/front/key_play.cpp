@@ -25,13 +25,18 @@ void focus(KeyPlay& kp, Control* c, KeyDeed& d) {
     if (c && c->on_mouse_move) d.point = c;
 }
 
+// A way back is never remembered: the panel it leaves opens on a choice next time.
+void remember(KeyPlay& kp, Control& c) {
+    if (!is_way_back(c)) kp.last_pressed[panel_of(kp, c)] = &c;
+}
+
 void press(KeyPlay& kp, Control* c, KeyDeed& d) {
     d.used = true;
     if (!c || !usable(kp, *c)) return;
     focus(kp, c, d);
     if (c->on_mouse_move) d.point = c; // chosen again: the mouse may have wandered since
     d.press = c;
-    if (!is_way_back(*c)) kp.last_pressed[panel_of(kp, *c)] = c;
+    remember(kp, *c);
 }
 
 void move_by(KeyPlay& kp, int by, KeyDeed& d) {
@@ -318,6 +323,12 @@ void key_up(KeyPlay& kp, Key k) {
 
 void focus_on(KeyPlay& kp, Control* c) {
     if (c && (is_extra(kp, *c) || kp.index.count(c))) kp.focus = c;
+}
+
+// Only what the focus can reach: a picture clicked leaves the panel's memory as it was.
+void chosen_by_pointer(KeyPlay& kp, Control& c) {
+    const std::vector<Control*> all = reachable(kp);
+    if (std::find(all.begin(), all.end(), &c) != all.end()) remember(kp, c);
 }
 
 void carry_out(Game& g, const KeyDeed& d) {

@@ -104,6 +104,8 @@ KeyDeed move_focus(KeyPlay& kp, int dx, int dy);
 
 // A click gave a list or field the toolkit's focus: the ring follows.
 void focus_on(KeyPlay& kp, Control* c);
+// The pointer pressed a control: a choice as a key's press is, so its panel opens on it again.
+void chosen_by_pointer(KeyPlay& kp, Control& c);
 
 // The controls the focus moves through, the latest panel's first, in reading order.
 std::vector<Control*> reachable(const KeyPlay& kp);

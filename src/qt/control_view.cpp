@@ -113,10 +113,14 @@ void ControlView::send_event(Event e) {
 
 void ControlView::connect_input() {
     if (auto* b = qobject_cast<QPushButton*>(w_)) {
-        connect(b, &QPushButton::clicked, this, [this] { send_event(Event::click); });
+        connect(b, &QPushButton::clicked, this, [this] {
+            sink_.pressed(*this);
+            send_event(Event::click);
+        });
     } else if (auto* list = qobject_cast<QListWidget*>(w_)) {
         connect(list, &QListWidget::clicked, this, [this](const QModelIndex& index) {
             int row = index.row();
+            sink_.pressed(*this);
             sink_.send(*this, [this, row](Game& g) { pick_row(g, c_, row); });
         });
     } else if (auto* edit = qobject_cast<QLineEdit*>(w_)) {

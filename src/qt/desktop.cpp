@@ -90,6 +90,7 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
         keys_line_->setAutoFillBackground(true);
         keys_line_->setAlignment(Qt::AlignCenter);
     }
+    view.hurry_with(fast);
     Settings s = settings_;
     // The first start's zoom is chosen from the window as start-up lays it out, once it
     // shows; a window already shown has been laid out.
@@ -110,6 +111,11 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
     apply(s);
     for (KeyboardPlay* keys : {main_keys_.get(), story_keys_.get()})
         keys->on_hurry_changed = [this] { show_title(); };
+    // Each window's keyboard remembers only its own controls.
+    view.on_pressed = [this](Control& c) {
+        main_keys_->pressed(c);
+        story_keys_->pressed(c);
+    };
     view.on_copied = [this] {
         main_keys_->refresh();
         story_keys_->refresh();
@@ -129,7 +135,9 @@ Desktop::Desktop(GameView& view, FastForward* fast, LateSound* sound)
 Desktop::~Desktop() {
     qApp->removeEventFilter(this);
     view_.on_copied = nullptr;
+    view_.on_pressed = nullptr;
     view_.place_window = nullptr;
+    view_.hurry_with(nullptr);
     remember_place();
     keep(settings_);
     write_kept(); // the game may end before the event loop ran

@@ -58,7 +58,9 @@ GameView::~GameView() {
 }
 
 void GameView::add_timers(Window& w) {
-    for (Timer* t : w.timers) schedule_.add(*t);
+    const std::vector<const Timer*> shows = show_timers(g_);
+    for (Timer* t : w.timers)
+        schedule_.add(*t, std::find(shows.begin(), shows.end(), t) != shows.end());
 }
 
 void GameView::arm_clock() {
@@ -75,6 +77,7 @@ void GameView::arm_clock() {
 void GameView::on_clock() {
     if (closed_) return;
     armed_for_ += clock_.interval();
+    schedule_.hurry(fast_ && fast_->on() ? fast_->speed : 1);
     schedule_.run_due(since_.elapsed(), [this](Timer& t) {
         if (blocked() || closed_) return;
         tick(g_, t);
@@ -109,6 +112,10 @@ void GameView::send(ControlView& from, std::function<void(Game&)> action) {
             from.mirror(true);
         },
         Qt::QueuedConnection);
+}
+
+void GameView::pressed(ControlView& from) {
+    if (on_pressed) on_pressed(from.control());
 }
 
 void GameView::sync_window(WindowView& v, bool& shown_before) {

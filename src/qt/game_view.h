@@ -4,6 +4,7 @@
 
 #include "qt/input_sink.h"
 #include "qt/window_view.h"
+#include "shell/fast_forward.h"
 #include "shell/game.h"
 #include "shell/tick_schedule.h"
 
@@ -36,8 +37,15 @@ class GameView : public QObject, public InputSink {
     void close_all();
 
     void send(ControlView& from, std::function<void(Game&)> action) override;
+    void pressed(ControlView& from) override;
+    // A control the pointer pressed (the keyboard's memory of choices follows).
+    std::function<void(Control&)> on_pressed;
     // Runs after the model's changes were copied to the screen (the keyboard's focus follows).
     std::function<void()> on_copied;
+
+    // The fast-forward that hurries the shows' timers on (the opening's and the ending's
+    // scroll, the story's steps); null: they keep real time.
+    void hurry_with(const FastForward* fast) { fast_ = fast; }
 
     // Sizes and places a window just before it shows, each time (FIRST: its first show).
     // Unset: a window is centred on its screen at its first show.
@@ -55,6 +63,7 @@ class GameView : public QObject, public InputSink {
     bool drive_timers_;
     std::unique_ptr<WindowView> main_, story_;
     TickSchedule schedule_;
+    const FastForward* fast_ = nullptr;
     QTimer clock_; // wakes the game for all of its timers
     QElapsedTimer since_;
     int64_t armed_for_ = 0; // when the clock fires next, on `since_`

@@ -54,6 +54,8 @@ class KeyboardPlay : public QObject {
     void place_ring();
     // The controls the focus moves through, the latest panel's first, in reading order.
     std::vector<ControlView*> reachable() const;
+    // The pointer pressed a control of the window: its panel opens on it next time.
+    void pressed(Control& c) { chosen_by_pointer(play_, c); }
     // A button of the desktop's own on a panel of the model, at its design place.
     void add_button(QPushButton* b, Control& panel, QRect place);
     // Fast-forward went on or off by a key.

@@ -1,6 +1,12 @@
 #include "shell/tick_schedule.h"
 
+#include "shell/game.h"
+
 namespace verusora {
+
+std::vector<const Timer*> show_timers(const Game& g) {
+    return {&g.form.opening_timer, &g.form.ending_timer, &g.form2.story_timer};
+}
 
 void TickSchedule::sync(int64_t now, bool stopped_all) {
     for (Entry& e : entries_) {
@@ -45,8 +51,10 @@ void TickSchedule::run_due(int64_t now, const std::function<void(Timer&)>& tick)
         // a handler's nested event loop wakes the clock again; missed ticks are not made up.
         const int64_t interval = first->model->interval_ms;
         first->due += ((now + leeway(*first) - first->due) / interval + 1) * interval;
-        // A handler before it may have stopped it without a sync yet.
-        if (first->model->runs() && !dormant(*first)) tick(*first->model);
+        // A handler before it, or its own tick, may have stopped it without a sync yet.
+        const int times = first->hurries ? speed_ : 1;
+        for (int i = 0; i < times && first->model->runs() && !dormant(*first); ++i)
+            tick(*first->model);
     }
 }
 

@@ -222,6 +222,48 @@ TEST_F(KeyPlayTest, PanelsOpenAgainOnWhatWasChosenThere) {
     EXPECT_EQ(focused(), first);
 }
 
+// A click is a choice as a key's press is: a player who mixes mouse and keys finds the command
+// box, the menu and the target box opening on what was last chosen there by either. A way back
+// clicked, or a control the focus cannot reach, leaves the memory alone.
+TEST_F(KeyPlayTest, PanelsOpenAgainOnWhatTheMouseChoseThere) {
+    for (Timer* t : g.form.timers) t->stop();
+    MainForm& f = g.form;
+    stand_on({&f.battle_box, &c("w1"), &c("w2"), &c("w8"), &c("w9")});
+    // As the desktop does it: told before the click goes to the core.
+    auto click = [&](const char* name) {
+        chosen_by_pointer(*kp, c(name));
+        ASSERT_TRUE(fire(g, c(name), Event::click));
+        settle_now();
+    };
+    auto round = [&](std::initializer_list<Control*> boxes, Control& back) {
+        for (Control* b : boxes) b->hide();
+        settle_now();
+        back.show();
+        settle_now();
+    };
+    g.state.hero_mp = 0;
+    click("w2_b"); // まほう
+    ASSERT_TRUE(showing(f.m_box));
+    EXPECT_EQ(focused(), "w8");
+    click("w9"); // 占星術, chosen and refused for want of MP
+    EXPECT_EQ(fx.platform.messages.back(), "Mpが足りません");
+    round({&f.battle_box, &f.m_box}, f.battle_box);
+    EXPECT_EQ(focused(), "w2_b");
+    key(Key::enter);
+    EXPECT_EQ(focused(), "w9");
+
+    f.battle_box.hide();
+    f.m_box.hide();
+    for (Control* e : {&f.e_who_box, &c("e1"), &c("e2"), &c("e3")}) e->show();
+    settle_now();
+    EXPECT_EQ(focused(), "e1");
+    chosen_by_pointer(*kp, c("e3"));      // the round it starts is another test's
+    chosen_by_pointer(*kp, c("Button8")); // Cancel: a way back
+    chosen_by_pointer(*kp, c("e4"));      // hidden
+    round({&f.e_who_box}, f.e_who_box);
+    EXPECT_EQ(focused(), "e3");
+}
+
 // The opening, and the ending once it has run, are skipped as a click on their picture does.
 TEST_F(KeyPlayTest, TheOpeningAndTheFinishedEndingGiveWayToEnterSpaceAndEscape) {
     for (Key k : {Key::enter, Key::space, Key::escape}) {

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
@@ -221,6 +222,24 @@ TEST_F(DesktopView, FocusingATechniquePointsAtIt) {
     EXPECT_EQ(platform.waves, (std::vector<std::filesystem::path>{"1.wav"}));
 }
 
+// A click is a choice as a key's press is: the command box opens again on it after the round.
+TEST_F(DesktopView, TheCommandBoxOpensOnWhatTheMouseChose) {
+    for (Timer* t : g.form.timers) t->stop();
+    g.form.start_box.hide();
+    g.form.battle_box.show();
+    view->sync();
+    ASSERT_EQ(focused(), "w1_b");
+    QTest::mouseClick(widget("w2_b"), Qt::LeftButton); // まほう
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g.form.m_box.visible);
+    g.form.m_box.hide(); // the round
+    g.form.battle_box.hide();
+    view->sync();
+    g.form.battle_box.show();
+    view->sync();
+    EXPECT_EQ(focused(), "w2_b");
+}
+
 // Held for fast-forward, Shift makes the 2 key type "@": the key is still the 2 key.
 TEST_F(DesktopView, ShiftAndADigitStillChooseTheTechnique) {
     for (Timer* t : g.form.timers) t->stop();
@@ -361,6 +380,35 @@ TEST_F(DesktopView, ShiftRightButtonAndFHoldFastForward) {
     key(Qt::Key_F);
     EXPECT_FALSE(fast.on());
     EXPECT_FALSE(main()->windowTitle().contains(QStringLiteral("早送り")));
+}
+
+// Held, fast-forward hurries the opening's scroll: it ends before its ticks could at their own
+// pace (each at most a fifth of its 10 ms early). Let go, the scroll keeps real time again.
+TEST_F(DesktopView, FastForwardHeldShortensTheOpening) {
+    g.tables.opening_text[4] = "end"; // three lines: the 121st tick meets the end
+    const int64_t plain_at_least = 121 * 10 * 4 / 5;
+    fast.speed = 10;
+    QTest::keyPress(main(), Qt::Key_Shift);
+    ASSERT_TRUE(fast.on());
+    QElapsedTimer took;
+    QTest::mouseClick(widget("BitBtn7"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    took.start();
+    ASSERT_TRUE(showing(g.form.open_box));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !showing(g.form.open_box); }, 5000));
+    const int64_t hurried = took.elapsed();
+    EXPECT_LT(hurried, plain_at_least);
+    EXPECT_TRUE(showing(g.form.start_box));
+    QTest::keyRelease(main(), Qt::Key_Shift);
+    ASSERT_FALSE(fast.on());
+
+    QTest::mouseClick(widget("BitBtn7"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(showing(g.form.open_box));
+    if (hurried + 100 < plain_at_least) {
+        QTest::qWait(static_cast<int>(hurried + 100));
+        EXPECT_TRUE(showing(g.form.open_box)); // still scrolling
+    }
 }
 
 TEST_F(DesktopView, F12WritesAPngOfTheZoomedWindow) {

@@ -1,7 +1,9 @@
 #include "shell/tick_schedule.h"
+#include "test_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -19,6 +21,7 @@ struct Tick {
 // Three timers of the game's paces on one schedule, woken whenever it asks.
 struct Schedule : ::testing::Test {
     Timer fast, blink, readout;
+    Timer show; // paces a show: hurried with the game, stopped until a test starts it
     TickSchedule s;
     std::vector<Tick> ticks;
     int wakes = 0;
@@ -33,6 +36,11 @@ struct Schedule : ::testing::Test {
             t->on_timer = [] {};
             s.add(*t);
         }
+        show.name = "show";
+        show.interval_ms = 10;
+        show.enabled = false;
+        show.on_timer = [] {};
+        s.add(show, /*hurries=*/true);
         s.sync(0);
     }
     void sync_at(int64_t now) {
@@ -138,6 +146,52 @@ TEST_F(Schedule, AnIdleTimerWakesNobodyAndTicksOnItsPhaseOnceItHasWork) {
     std::vector<Tick> woke = of("fast");
     ASSERT_GE(woke.size(), 15u);
     for (const Tick& t : woke) EXPECT_EQ(t.at % 10, 2) << "off its phase at " << t.at;
+}
+
+// Hurried, a show's timer ticks SPEED times at each of its ticks; the play's timers keep real
+// time, and letting go brings the show back to its own pace.
+TEST_F(Schedule, AHurriedShowTicksFasterAndThePlaysTimersKeepRealTime) {
+    show.start();
+    sync_at(0);
+    s.hurry(10);
+    run_until(1000);
+    EXPECT_NEAR(of("show").size(), 1000u, 10);
+    EXPECT_NEAR(of("fast").size(), 100u, 1);
+    EXPECT_NEAR(of("readout").size(), 10u, 1);
+    EXPECT_EQ(wakes, static_cast<int>(of("fast").size())); // no extra wake-ups for it
+
+    s.hurry(1);
+    const std::size_t before = of("show").size();
+    run_until(2000);
+    EXPECT_NEAR(of("show").size() - before, 100u, 1);
+}
+
+// The opening's last line stops its timer: the rest of that burst does not tick.
+TEST_F(Schedule, AShowStoppedByItsOwnTickEndsItsBurst) {
+    show.start();
+    sync_at(0);
+    s.hurry(10);
+    also = [&](Timer& t) {
+        if (t.name == "show" && of("show").size() == 13) show.stop();
+    };
+    run_until(200);
+    EXPECT_EQ(of("show").size(), 13u);
+    EXPECT_EQ(of("show").back().wake, of("show").front().wake + 1);
+}
+
+// The opening's and the ending's scroll and the story's steps hurry; play time counts real time
+// and the refresh keeps its pace.
+TEST(ShowTimers, AreTheScrollsAndTheStoryNeverPlayTimeNorTheRefresh) {
+    test::GameFixture fx;
+    const Game& g = *fx.game;
+    const std::vector<const Timer*> shows = show_timers(g);
+    auto hurries = [&](const Timer* t) {
+        return std::find(shows.begin(), shows.end(), t) != shows.end();
+    };
+    for (const char* name : {"Timer6", "Timer8"}) EXPECT_TRUE(hurries(g.form.find_timer(name)));
+    EXPECT_TRUE(hurries(g.form2.find_timer("Timer1")));
+    for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4", "Timer5", "Timer7"})
+        EXPECT_FALSE(hurries(g.form.find_timer(name))) << name;
 }
 
 } // namespace
