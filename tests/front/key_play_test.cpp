@@ -1,10 +1,7 @@
 // Keyboard play on the window model: where the focus goes and what the keys press, carried out
 // on the core as a front end carries them out.
-#include "front/key_play.h"
-#include "scratch_game.h"
+#include "front_fixture.h"
 #include "shell/events.h"
-#include "shell/start_up.h"
-#include "test_platform.h"
 #include "title/opening.h"
 #include "title/story.h"
 
@@ -19,33 +16,7 @@
 namespace verusora {
 namespace {
 
-struct KeyPlayTest : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    test::ScratchGameDir scratch;
-    FastForward fast;
-    Hurry hurry{&fast};
-    std::unique_ptr<KeyPlay> kp;
-    // Reached by registered name, as a script reaches them: the names outlast the members'.
-    Control& c(const char* name) {
-        Control* found = g.form.find(name);
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
-    Timer& timer(const char* name) {
-        Timer* found = g.form.find_timer(name);
-        if (!found) throw std::runtime_error(std::string("no timer ") + name);
-        return *found;
-    }
-
-    void SetUp() override {
-        g.game_dir = scratch.path();
-        start_up(g);
-        kp = std::make_unique<KeyPlay>(g.form, &hurry);
-        settle_now();
-    }
-    // What a front end does after the model changed: settle, and carry out what that asks.
-    void settle_now() { carry_out(g, settle(*kp)); }
+struct KeyPlayTest : test::FrontFixture {
     KeyDeed key(Key k, Mods m = {}) {
         KeyDeed d = key_down(*kp, k, m);
         carry_out(g, d);

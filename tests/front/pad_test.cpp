@@ -1,9 +1,7 @@
 // A gamepad plays as the keys do: the same deeds from the one table of its buttons.
 #include "front/pad.h"
-#include "scratch_game.h"
+#include "front_fixture.h"
 #include "shell/events.h"
-#include "shell/start_up.h"
-#include "test_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +12,7 @@
 namespace verusora {
 namespace {
 
-struct PadTest : ::testing::Test {
-    test::GameFixture fx;
-    Game& g = *fx.game;
-    test::ScratchGameDir scratch;
-    FastForward fast;
-    Hurry hurry{&fast};
-    std::unique_ptr<KeyPlay> kp;
-    // Reached by registered name, as a script reaches them: the names outlast the members'.
-    Control& c(const char* name) {
-        Control* found = g.form.find(name);
-        if (!found) throw std::runtime_error(std::string("no control ") + name);
-        return *found;
-    }
-    Timer& timer(const char* name) {
-        Timer* found = g.form.find_timer(name);
-        if (!found) throw std::runtime_error(std::string("no timer ") + name);
-        return *found;
-    }
-
-    void SetUp() override {
-        g.game_dir = scratch.path();
-        start_up(g);
-        kp = std::make_unique<KeyPlay>(g.form, &hurry);
-        carry_out(g, settle(*kp));
-    }
+struct PadTest : test::FrontFixture {
     PadDeed pad(PadButton b, std::initializer_list<int> draws = {}) {
         for (int v : draws) g.random.force(v);
         PadDeed d = pad_down(*kp, b);
