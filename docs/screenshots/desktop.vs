@@ -1,7 +1,9 @@
-# The desktop's pictures of the ten screens the browser's tests/web/shots.js takes, for
-# comparing the two:
+# The desktop's pictures of the screens the browser's tests/web/shots.js takes, for comparing
+# the two; all but the story window, a second window that `shot` does not picture:
 #   verusora-script --game-dir <a scratch copy of the game folder> --shots DIR desktop.vs
 # The boss of the last dungeon is reached by setting state, not by playing the way there.
+# This seed's first battle opens on the hero's turn, as the browser's did.
+seed 2
 start
 shot title
 
@@ -9,6 +11,7 @@ shot title
 answer yes
 click Button1
 expect visible name_box
+wait 100
 shot name_entry
 type name_e "デスク勇者"
 answer yes
@@ -34,12 +37,11 @@ shot home
 click Button24
 
 # The first dungeon and a battle met on the first step.
-set hero_max_hp 999
-set hero_hp 999
 click map2
 wait 10
 shot dungeon
-rand 1
+# An encounter of an ordinary group (not the Extra enemy) of two, as the tier allows.
+rand 1 5 8
 click Button27
 expect visible battle_box
 wait 10
@@ -65,6 +67,8 @@ wait 10
 
 # The last dungeon's boss, worn down to 1 HP, falls to one blow: the ending panel.
 set stars 30
+set hero_max_hp 999
+set hero_hp 999
 set map_unlocked[7] 1
 wait 10
 click map7
