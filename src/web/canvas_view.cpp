@@ -12,8 +12,11 @@ constexpr uint32_t button_face = 0xE6E6E6, button_dark = 0x6E6E6E, button_light 
 constexpr uint32_t greyed = 0x8C8C8C, focus_ring = 0xFF8C00, selection = 0x3070D0;
 constexpr int flag_wrap = 1, flag_centre = 2, flag_middle = 4, flag_italic = 8;
 
+// The fonts' ascent and descent (0.88 and 0.12 of the size, no line gap), each rounded up, as
+// the desktop spaces its lines; the page's text() counts the same.
 int line_height(const Font& f) {
-    return (std::max(f.size_px, 1) * 11 + 9) / 10;
+    const int size = std::max(f.size_px, 1);
+    return (size * 88 + 99) / 100 + (size * 12 + 99) / 100;
 }
 
 uint32_t darker(uint32_t rgb) {

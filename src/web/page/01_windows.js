@@ -114,7 +114,9 @@
     c.font = font_of(family, size, bold, flags & flag_italic);
     c.fillStyle = css_color(rgb);
     c.textBaseline = 'alphabetic';
-    const line_h = Math.ceil(size * 1.1);
+    // The fonts' ascent and descent (0.88 and 0.12 of the size, no line gap), each rounded
+    // up, as the desktop spaces its lines.
+    const line_h = Math.ceil(size * 0.88) + Math.ceil(size * 0.12);
     const lines = lines_of(c, str, w, flags & flag_wrap);
     let top = y;
     if (flags & flag_middle) top = y + Math.floor((h - lines.length * line_h) / 2);
