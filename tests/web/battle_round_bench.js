@@ -68,10 +68,12 @@ async function new_game(g) {
   await g.wait_shown('danjyon_box');
 }
 
-// Steps on until a battle starts; false when the hero is out of the dungeon.
+// Steps on until a battle starts, back into the dungeon from the map after one; false when
+// neither the dungeon nor the map shows (the hero fell).
 async function to_battle(g) {
   for (let step = 0; step < 60; ++step) {
     if (await g.shown('battle_box')) return true;
+    if (await g.shown('map_box')) await g.click('map2');
     if (!(await g.shown('danjyon_box'))) return false;
     await g.click('Button27');
     while ((await g.box_or_idle()) !== null) await g.answer(false);
