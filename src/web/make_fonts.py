@@ -75,7 +75,7 @@ def main():
         sub.populate(unicodes=codes)
         sub.subset(font)
         kept = sorted(set(font.getBestCmap().keys()))
-        # A cut font is a derived one: it goes by a name of its own, not the original's.
+        # The cut font is renamed, so the page never mistakes it for the whole one installed.
         own = 'VSCut' + family[3:]
         for record in font['name'].names:
             if record.nameID in (1, 3, 4, 6, 16, 17, 21, 22):
