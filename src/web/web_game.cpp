@@ -128,15 +128,41 @@ void WebGame::end() {
     page_closed();
 }
 
-void WebGame::handle(const PageEvent& e) {
+// What is served at any time, in a wait too: the keys (which hurry the game or are dropped),
+// the right button's hurry, the music's end, a new size and a menu command, queued. True when
+// nothing more is to be done with the event.
+bool WebGame::serve_anytime(const PageEvent& e) {
     switch (e.type) {
+    case PageEventType::key_down:
+    case PageEventType::key_up:
+        key(e, e.type == PageEventType::key_down);
+        return true;
     case PageEventType::down:
     case PageEventType::up:
         if (e.button == 2) {
             hold_pointer(hurry_, e.type == PageEventType::down);
             page_fast_mark(platform_.fast().on() ? 1 : 0, platform_.fast().speed);
         }
-        [[fallthrough]];
+        return false;
+    case PageEventType::music_end:
+        platform_.music_reached_end([this] { music_ended(game_); });
+        return true;
+    case PageEventType::resize:
+        paint(true);
+        return true;
+    case PageEventType::command:
+        commands_.push_back(e.text);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void WebGame::handle(const PageEvent& e) {
+    if (serve_anytime(e)) return;
+    switch (e.type) {
+    case PageEventType::down:
+    case PageEventType::up:
     case PageEventType::move:
     case PageEventType::leave:
     case PageEventType::wheel:
@@ -151,17 +177,7 @@ void WebGame::handle(const PageEvent& e) {
         if (Control* c = (e.a / 100000 == 1 ? story_view_ : main_view_).by_id(e.a))
             focus_on(e.a / 100000 == 1 ? story_keys_ : main_keys_, c);
         return;
-    case PageEventType::key_down:
-    case PageEventType::key_up:
-        return key(e, e.type == PageEventType::key_down);
-    case PageEventType::music_end:
-        return platform_.music_reached_end([this] { music_ended(game_); });
-    case PageEventType::resize:
-        return paint(true);
-    case PageEventType::command:
-        commands_.push_back(e.text);
-        return;
-    case PageEventType::none:
+    default:
         return;
     }
 }
@@ -169,30 +185,11 @@ void WebGame::handle(const PageEvent& e) {
 // During a wait the windows take no input, as on the desktop: only what hurries the game, a
 // new size and the music's end are served; the menu's commands wait for the input to end.
 void WebGame::during_wait(const PageEvent& e) {
-    switch (e.type) {
-    case PageEventType::key_down:
-    case PageEventType::key_up:
-        return key(e, e.type == PageEventType::key_down);
-    case PageEventType::down:
-    case PageEventType::up:
-        if (e.button == 2) {
-            hold_pointer(hurry_, e.type == PageEventType::down);
-            page_fast_mark(platform_.fast().on() ? 1 : 0, platform_.fast().speed);
-        }
-        main_input_.release();
-        story_input_.release();
-        if (e.button == 0) page_dropped();
-        return;
-    case PageEventType::music_end:
-        return platform_.music_reached_end([this] { music_ended(game_); });
-    case PageEventType::resize:
-        return paint(true);
-    case PageEventType::command:
-        commands_.push_back(e.text);
-        return;
-    default:
-        return;
-    }
+    if (serve_anytime(e)) return;
+    if (e.type != PageEventType::down && e.type != PageEventType::up) return;
+    main_input_.release();
+    story_input_.release();
+    if (e.button == 0) page_dropped();
 }
 
 // The keys go to the window the player sees: the story window while a story plays.

@@ -33,6 +33,7 @@ class WebGame {
     void paint(bool force = false);
     void handle(const PageEvent& e);
     void during_wait(const PageEvent& e);
+    bool serve_anytime(const PageEvent& e);
     void key(const PageEvent& e, bool pressed);
     void settle_keys();
     void command(const std::string& text);
