@@ -32,13 +32,30 @@ if(NOT EXISTS "${VERUSORA_GAME_FOLDER}/dat/name.dat")
 endif()
 
 # The static site: the front end's page, scripts and the game folder's files.
-set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(VERUSORA_WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "the folder the site is built in")
+set(WEB_SITE_DIR ${VERUSORA_WEB_SITE_DIR})
 file(MAKE_DIRECTORY ${WEB_SITE_DIR})
 
+# How the page's game waits (src/web/page_wait.h): `asyncify` unwinds and rewinds its stack,
+# which every browser runs; `jspi` suspends it (JavaScript promise integration), smaller and
+# faster where the browser has it. The page picks the one the browser runs.
+set(VERUSORA_WEB_WAITS asyncify CACHE STRING "how the browser game waits: asyncify or jspi")
+set_property(CACHE VERUSORA_WEB_WAITS PROPERTY STRINGS asyncify jspi)
+if(NOT VERUSORA_WEB_WAITS MATCHES "^(asyncify|jspi)$")
+  message(FATAL_ERROR "VERUSORA_WEB_WAITS is asyncify or jspi, not ${VERUSORA_WEB_WAITS}")
+endif()
+
 # The rules throw (a damaged save, a bad script line): without exception support the first
-# throw would end the run. JavaScript-based exceptions, since Asyncify cannot unwind wasm ones.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# throw would end the run. Asyncify cannot unwind wasm exceptions, so that build takes
+# JavaScript-based ones; the suspending build takes wasm exceptions, whose calls stay in wasm
+# (a JavaScript frame between the game and its wait could not be suspended).
+if(VERUSORA_WEB_WAITS STREQUAL "jspi")
+  add_compile_options(-fwasm-exceptions)
+  add_link_options(-fwasm-exceptions)
+else()
+  add_compile_options(-fexceptions)
+  add_link_options(-fexceptions)
+endif()
 
 # The sysroot hides /usr/include; only Debian's stb headers are wanted from it, through a
 # folder holding nothing else.

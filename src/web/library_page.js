@@ -50,6 +50,8 @@ mergeInto(LibraryManager.library, {
   page_layout: function (win, id, name, x, y, w, h, seen, caption, rows) {
     Page.layout_of(win, id, UTF8ToString(name), x, y, w, h, seen, UTF8ToString(caption), rows);
   },
+  // The suspending build's wait (jspi_pre.js makes it suspend the game).
+  page_sleep: function (ms) { return new Promise(function (wake) { setTimeout(wake, ms); }); },
   page_first_frame: function () { Page.first_frame(); },
   page_idle: function () { Page.idle(); },
   page_dropped: function () { Page.dropped(); },

@@ -9,6 +9,7 @@
 #include "state/save_file.h"
 #include "web/page_bridge.h"
 #include "web/page_keys.h"
+#include "web/page_wait.h"
 #include "web/save_import.h"
 
 #include <emscripten.h>
@@ -80,6 +81,7 @@ void WebGame::run() {
     persist_if_saved();
     paint(true);
     page_first_frame();
+    page_wait(0); // the first frame goes on the screen before the recording's set-up
     start_recording();
     while (!ended_) {
         for (PageEvent e = poll_page_event(); e.type != PageEventType::none; e = poll_page_event())
@@ -103,7 +105,7 @@ void WebGame::run() {
                                 ? longest_idle_ms
                                 : std::clamp(static_cast<double>(next) - now, 0.0, longest_idle_ms);
         page_idle();
-        emscripten_sleep(static_cast<unsigned>(idle));
+        page_wait(static_cast<unsigned>(idle));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "web/canvas_view.h"
 #include "web/page_bridge.h"
+#include "web/page_wait.h"
 
 #include <emscripten.h>
 
@@ -53,13 +54,13 @@ void WebPlatform::wait(int ms, bool typing) {
         wake = base + length(); // Shift pressed during the wait shortens it at once
         const double left = wake - emscripten_get_now();
         if (left <= 0) break;
-        emscripten_sleep(static_cast<unsigned>(std::min(left, frame_ms)));
+        page_wait(static_cast<unsigned>(std::min(left, frame_ms)));
         last_yield_ = emscripten_get_now();
         drain();
     }
     // Even a wait cut to nothing hands the page a frame now and then.
     if (emscripten_get_now() - last_yield_ > frame_ms) {
-        emscripten_sleep(0);
+        page_wait(0);
         last_yield_ = emscripten_get_now();
         drain();
     }
@@ -106,7 +107,7 @@ int WebPlatform::run_box(int kind, const std::string& text, bool default_yes) {
     page_open_box(kind, shown_text(text).c_str(), default_yes ? 1 : 0);
     int result = -1;
     while ((result = page_box_result()) < 0) {
-        emscripten_sleep(20);
+        page_wait(20);
         drain();
     }
     last_wake_ = -1e9;

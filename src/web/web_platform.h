@@ -1,8 +1,9 @@
 #pragma once
 // The Platform of the browser game. The rules block (sleep, typing, boxes); the page cannot,
-// so every wait yields to the browser (Asyncify unwinds the game's stack and rewinds it when
-// the wait is over) while the windows keep painting and the page's input is drained: keys that
-// hurry the game count, everything else is dropped as the desktop drops it during a wait.
+// so every wait yields to the browser (page_wait.h: the game's stack is suspended, or unwound
+// and rewound, until the wait is over) while the windows keep painting and the page's input is
+// drained: keys that hurry the game count, everything else is dropped as the desktop drops it
+// during a wait.
 
 #include "shell/fast_forward.h"
 #include "shell/platform.h"

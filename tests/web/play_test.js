@@ -86,50 +86,59 @@ async function fight_by_keys(g) {
   return g.shown('danjyon_box');
 }
 
+// The two builds of the game: the suspending one this browser takes, and the one every browser
+// runs (?waits=asyncify).
+const builds = [['verusora-jspi', ''], ['verusora', '&waits=asyncify']];
+
 describe('the page plays the game', () => {
-  it('by the mouse: a new game, a dungeon, a battle won, the inn, and a reload continues', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const fetched = [];
-    // A fixed seed: the same draws for the same play, so the first battles go as tried.
-    const g = await GamePage.open(context, base, 'seed=' + seed, (page) => {
-      page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+  for (const [build, query] of builds) {
+    it('by the mouse, in ' + build + '.wasm: a new game, a dungeon, a battle won, the inn, ' +
+      'and a reload continues', async () => {
+      const context = await browser.createIncognitoBrowserContext();
+      const fetched = [];
+      // A fixed seed: the same draws for the same play, so the first battles go as tried.
+      const g = await GamePage.open(context, base, 'seed=' + seed + query, (page) => {
+        page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
+      });
+      assert.ok(fetched.includes('/' + build + '.wasm'));
+      assert.ok(!fetched.includes('/' + builds.find(([b]) => b !== build)[0] + '.wasm'));
+      // The title's music waits for the first gesture, and nothing else waits for it.
+      assert.deepEqual(fetched.filter((f) => f.startsWith('/music/')), []);
+      assert.equal(await g.page.evaluate(() => Page.audio_state()), 'none');
+      const corner = await g.page.$eval('#main_window', (c) => c.getBoundingClientRect().toJSON());
+      await g.page.mouse.click(corner.x + 3, corner.y + 3); // on the title's frame: a gesture, no more
+      await g.page.waitForFunction(() => Page.music_playing() === 'claping.mid', { timeout: 20000 });
+      assert.ok(fetched.includes('/music/claping.mp3'));
+      await new_game(g, 'ウェブ勇者');
+      await g.click('map2');
+      await g.wait_shown('danjyon_box');
+      let won = false;
+      for (let step = 0; step < 40 && !won; ++step) {
+        await g.click('Button27');
+        while ((await g.box_or_idle()) !== null) await g.answer(false);
+        if (await g.shown('battle_box')) won = await fight(g);
+        if (!(await g.shown('danjyon_box'))) break;
+      }
+      assert.ok(won, 'a battle was won');
+      // Back the way it came, a kilometre a step, up into the map.
+      for (let step = 0; step < 40 && !(await g.shown('map_box')); ++step) await g.click('Button16');
+      assert.ok(await g.shown('map_box'));
+      await g.click('Button14');
+      await g.click('Button19');
+      await g.wait_shown('yado_box');
+      await g.click('Button26');
+      await g.click('Button20');
+      const state = await g.caption('state_l');
+      assert.match(state, /ウェブ勇者/);
+      await g.reload();
+      await g.click('Button39');
+      await g.wait_shown('map_box');
+      // The same hero as saved on leaving the dungeon (the inn saves nothing).
+      assert.equal(hero_line(await g.caption('state_l')), hero_line(state));
+      assert.deepEqual(g.errors, []);
+      await context.close();
     });
-    // The title's music waits for the first gesture, and nothing else waits for it.
-    assert.deepEqual(fetched.filter((f) => f.startsWith('/music/')), []);
-    assert.equal(await g.page.evaluate(() => Page.audio_state()), 'none');
-    const corner = await g.page.$eval('#main_window', (c) => c.getBoundingClientRect().toJSON());
-    await g.page.mouse.click(corner.x + 3, corner.y + 3); // on the title's frame: a gesture, no more
-    await g.page.waitForFunction(() => Page.music_playing() === 'claping.mid', { timeout: 20000 });
-    assert.ok(fetched.includes('/music/claping.mp3'));
-    await new_game(g, 'ウェブ勇者');
-    await g.click('map2');
-    await g.wait_shown('danjyon_box');
-    let won = false;
-    for (let step = 0; step < 40 && !won; ++step) {
-      await g.click('Button27');
-      while ((await g.box_or_idle()) !== null) await g.answer(false);
-      if (await g.shown('battle_box')) won = await fight(g);
-      if (!(await g.shown('danjyon_box'))) break;
-    }
-    assert.ok(won, 'a battle was won');
-    // Back the way it came, a kilometre a step, up into the map.
-    for (let step = 0; step < 40 && !(await g.shown('map_box')); ++step) await g.click('Button16');
-    assert.ok(await g.shown('map_box'));
-    await g.click('Button14');
-    await g.click('Button19');
-    await g.wait_shown('yado_box');
-    await g.click('Button26');
-    await g.click('Button20');
-    const state = await g.caption('state_l');
-    assert.match(state, /ウェブ勇者/);
-    await g.reload();
-    await g.click('Button39');
-    await g.wait_shown('map_box');
-    // The same hero as saved on leaving the dungeon (the inn saves nothing).
-    assert.equal(hero_line(await g.caption('state_l')), hero_line(state));
-    assert.deepEqual(g.errors, []);
-    await context.close();
-  });
+  }
 
   it('by the keyboard alone, the same way', async () => {
     const context = await browser.createIncognitoBrowserContext();

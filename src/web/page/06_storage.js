@@ -14,6 +14,47 @@
       'ページを閉じると進み具合は消えます。メニューの「セーブを書き出す」で持ち帰ってください。');
   }
 
+  // The game folder (dat/, cg/) is one package fetched as soon as the page runs, beside the
+  // wasm and the fonts: game.json lists where each file's bytes lie in it, game.pack is it
+  // gzip-compressed (its pictures shrink to a fifteenth). A host that sent it already unpacked
+  // (as Content-Encoding) is met too.
+  const game_package = Promise.all([fetched('game.json').then((r) => r.json()),
+    fetched('game.pack').then((r) => r.arrayBuffer()).then(unpacked)]);
+
+  function fetched(file) {
+    return fetch(file).then((r) => {
+      if (!r.ok) throw new Error(file + ': HTTP ' + r.status);
+      return r;
+    });
+  }
+
+  function unpacked(buffer) {
+    const head = new Uint8Array(buffer, 0, Math.min(2, buffer.byteLength));
+    if (head[0] !== 0x1f || head[1] !== 0x8b) return buffer;
+    if (typeof DecompressionStream !== 'function') throw new Error('DecompressionStream がありません');
+    return new Response(new Blob([buffer]).stream().pipeThrough(new DecompressionStream('gzip')))
+      .arrayBuffer();
+  }
+
+  // Lays the package out in the game's file system; the files keep views of its one buffer.
+  function mount_game(done) {
+    game_package.then(([list, data]) => {
+      const bytes = new Uint8Array(data);
+      const folders = new Set();
+      for (const f of list.files) {
+        const slash = f.filename.lastIndexOf('/');
+        const folder = f.filename.slice(0, slash);
+        if (!folders.has(folder)) { FS.mkdirTree(folder); folders.add(folder); }
+        FS.createDataFile(folder, f.filename.slice(slash + 1), bytes.subarray(f.start, f.end),
+          true, false, true);
+      }
+      done();
+    }).catch((e) => {
+      document.getElementById('loading').textContent =
+        'ゲームのデータを読み込めませんでした（' + (e.message || e) + '）。ページを読み込み直してください。';
+    });
+  }
+
   // The data folder lives in IndexedDB; it is read in before the game starts.
   let mounted = false;
   function mount_data(dir, done) {

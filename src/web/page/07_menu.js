@@ -82,7 +82,8 @@
       document.getElementById('loading').hidden = true;
       window.main_called_ms = performance.now();
       command('fast', String(settings.fast_speed)); // the speed kept from the last visit
-      Module.callMain([]);
+      // The suspending build's main hands back a promise at its first wait.
+      Promise.resolve(Module.callMain([])).catch((e) => console.error('verusora:', e));
     }));
   }
 
@@ -92,9 +93,10 @@
   let dropped_count = 0;
   function dropped() { ++dropped_count; }
 
-  // Told by the game when the title's first frame is on the canvas.
+  // Told by the game when the title's first frame is drawn; it is on the screen at the next
+  // animation frame.
   function first_frame() {
-    if (!window.first_frame_ms) window.first_frame_ms = performance.now();
+    requestAnimationFrame(() => { if (!window.first_frame_ms) window.first_frame_ms = performance.now(); });
   }
 
   // For the page's tests (?test): where each control is and what it shows, after each paint.
