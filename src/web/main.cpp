@@ -1,5 +1,5 @@
-// The game in a browser page. The page (page.js) reads the data folder in from IndexedDB,
-// takes the save's lock and only then starts the program; the game folder (dat/, cg/) is
+// The game in a browser page. The program builds its windows while the page (page.js) reads
+// the data folder in from IndexedDB and takes the save's lock; the game folder (dat/, cg/) is
 // part of the site.
 
 #include "web/web_game.h"

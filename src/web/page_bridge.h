@@ -42,6 +42,9 @@ double page_seed();
 void page_layout_focus(int window, const char* name);
 void page_layout(int window, int id, const char* name, int x, int y, int w, int h, int seen,
                  const char* caption, int rows);
+// Whether the game may play: 0 while the data folder, the fonts or the save's lock are still
+// to come, 1 once all are, -1 when another tab plays this save.
+int page_ready();
 // The title's first frame is on the canvas.
 void page_first_frame();
 // The game waits for input with nothing left to do (the page's tests wait for it).

@@ -41,13 +41,6 @@ WebGame::WebGame(const fs::path& game_dir, const fs::path& data_dir)
       story_keys_(game_.form2, &hurry_) {
     bind_game(game_);
     game_.data_dir = data_dir;
-    try {
-        seed_save(game_.files());
-    } catch (const file_error& e) {
-        platform_.error(e.what());
-    }
-    const GameFiles files = game_.files();
-    watch_ = std::make_unique<SaveWatch>(std::vector<fs::path>{files.save, files.report});
     platform_.paint = [this] { paint(); };
     platform_.during_wait = [this](const PageEvent& e) { during_wait(e); };
     for (Timer* t : game_.form.timers) schedule_.add(*t);
@@ -75,7 +68,25 @@ void WebGame::start_recording() {
     }
 }
 
+bool WebGame::wait_for_page() {
+    int state = 0;
+    while ((state = page_ready()) == 0) page_wait(4);
+    return state > 0;
+}
+
+void WebGame::open_data_folder() {
+    try {
+        seed_save(game_.files());
+    } catch (const file_error& e) {
+        platform_.error(e.what());
+    }
+    const GameFiles files = game_.files();
+    watch_ = std::make_unique<SaveWatch>(std::vector<fs::path>{files.save, files.report});
+}
+
 void WebGame::run() {
+    if (!wait_for_page()) return;
+    open_data_folder();
     started_ = emscripten_get_now();
     start_up(game_);
     persist_if_saved();

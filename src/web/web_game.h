@@ -25,10 +25,13 @@ class WebGame {
     WebGame(const WebGame&) = delete;
     WebGame& operator=(const WebGame&) = delete;
 
-    // Starts the game and serves it until the main window has closed for good.
+    // Once the page is ready (page_ready), starts the game and serves it until the main window
+    // has closed for good; returns at once when another tab plays this save.
     void run();
 
   private:
+    bool wait_for_page();
+    void open_data_folder();
     void start_recording();
     void paint(bool force = false);
     void handle(const PageEvent& e);

@@ -14,27 +14,13 @@
       'ページを閉じると進み具合は消えます。メニューの「セーブを書き出す」で持ち帰ってください。');
   }
 
-  // The game folder (dat/, cg/) is one package fetched as soon as the page runs, beside the
-  // wasm and the fonts: game.json lists where each file's bytes lie in it, game.pack is it
-  // gzip-compressed (its pictures shrink to a fifteenth). A host that sent it already unpacked
-  // (as Content-Encoding) is met too.
-  const game_package = Promise.all([fetched('game.json').then((r) => r.json()),
-    fetched('game.pack').then((r) => r.arrayBuffer()).then(unpacked)]);
-
-  function fetched(file) {
-    return fetch(file).then((r) => {
-      if (!r.ok) throw new Error(file + ': HTTP ' + r.status);
-      return r;
-    });
-  }
-
-  function unpacked(buffer) {
-    const head = new Uint8Array(buffer, 0, Math.min(2, buffer.byteLength));
-    if (head[0] !== 0x1f || head[1] !== 0x8b) return buffer;
-    if (typeof DecompressionStream !== 'function') throw new Error('DecompressionStream がありません');
-    return new Response(new Blob([buffer]).stream().pipeThrough(new DecompressionStream('gzip')))
-      .arrayBuffer();
-  }
+  // The game folder (dat/, cg/) is one package fetched by the page's first script (game_pack,
+  // index.html), beside the wasm and the fonts: game.json lists where each file's bytes lie
+  // in it, game.pack is it gzip-compressed (its pictures shrink to a fifteenth).
+  const game_package = Promise.all([fetch('game.json').then((r) => {
+    if (!r.ok) throw new Error('game.json: HTTP ' + r.status);
+    return r.json();
+  }), game_pack]);
 
   // Lays the package out in the game's file system; the files keep views of its one buffer.
   function mount_game(done) {
@@ -55,18 +41,21 @@
     });
   }
 
-  // The data folder lives in IndexedDB; it is read in before the game starts.
+  // The data folder lives in IndexedDB; the game reads nothing of it before it is read in
+  // (ready()), though it builds its windows meanwhile.
   let mounted = false;
-  function mount_data(dir, done) {
+  let data_read;
+  const data_mounted = new Promise((ok) => { data_read = ok; });
+  function mount_data(dir) {
     try {
       FS.mkdir(dir);
       // Without IndexedDB the folder stays in memory: the game plays, the page says so.
-      if (!window.indexedDB) { refused('IndexedDB がありません'); return done(false); }
+      if (!window.indexedDB) { refused('IndexedDB がありません'); return data_read(false); }
       FS.mount(IDBFS, {}, dir);
       mounted = true;
-    } catch (e) { refused(String(e)); return done(false); }
+    } catch (e) { refused(String(e)); return data_read(false); }
     let finished = false;
-    const end = (ok) => { if (!finished) { finished = true; done(ok); } };
+    const end = (ok) => { if (!finished) { finished = true; data_read(ok); } };
     try {
       FS.syncfs(true, (err) => {
         if (err) { refused(err.message || String(err)); return end(false); }
@@ -94,12 +83,12 @@
   }
 
   // One game per save: the tab that holds the lock plays; another says so and plays nothing.
-  function take_lock(play) {
+  function take_lock(play, taken) {
     if (!navigator.locks) return play();
     navigator.locks.request(lock_name, { ifAvailable: true }, (lock) => {
       if (!lock) {
         document.getElementById('taken').hidden = false;
-        return undefined;
+        return taken();
       }
       play();
       return new Promise(() => {}); // held while the page lives

@@ -70,21 +70,27 @@
     again();
   }
 
-  // The fonts of the first frame are in before it is drawn; a whole font the browser fetches
-  // later for a rarer character repaints the windows once it is in.
+  // The game starts at once and builds its windows; it plays once the data folder is read in,
+  // the fonts of the first frame are in and the save's lock is held (ready()). A whole font the
+  // browser fetches later for a rarer character repaints the windows once it is in.
+  let play_state = 0; // 0: not yet, 1: play, -1: another tab plays this save
+  function ready() { return play_state; }
+
   function start() {
     window.runtime_ready_ms = performance.now();
     setup_menu();
     show_settings();
     const fonts = families.map((f) => document.fonts.load('bold 12px "' + f + '"', 'あ'));
     document.fonts.addEventListener('loadingdone', () => queue.push({ type: ev.resize }));
-    Promise.all(fonts).catch(() => null).then(() => take_lock(() => {
+    const lock = new Promise((held) => take_lock(held, () => { play_state = -1; }));
+    Promise.all([Promise.all(fonts).catch(() => null), data_mounted, lock]).then(() => {
       document.getElementById('loading').hidden = true;
-      window.main_called_ms = performance.now();
       command('fast', String(settings.fast_speed)); // the speed kept from the last visit
-      // The suspending build's main hands back a promise at its first wait.
-      Promise.resolve(Module.callMain([])).catch((e) => console.error('verusora:', e));
-    }));
+      play_state = 1;
+    });
+    window.main_called_ms = performance.now();
+    // The suspending build's main hands back a promise at its first wait.
+    Promise.resolve(Module.callMain([])).catch((e) => console.error('verusora:', e));
   }
 
   // Whether the game has served everything queued so far and waits (for the page's tests).
