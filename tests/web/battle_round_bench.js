@@ -4,6 +4,10 @@
 //
 //   VERUSORA_SITE=build-web/site node tests/web/battle_round_bench.js [RUNS] [ROUNDS]
 //
+// VERUSORA_WEB_WAITS=asyncify measures the Asyncify build (the page's ?waits=asyncify). In the
+// suspending build the profiler sees little of the JavaScript the wasm calls, so its split
+// puts the page's drawing under the wasm and outside script; the task time is alike in both.
+//
 // The main thread's task and script time (Performance.getMetrics) is read around each round.
 // A round also spans the game's own waits and this script's polling for the game to be idle,
 // which cost the main thread what an idle page costs it; that idle cost per wall second,
@@ -17,6 +21,7 @@ const site = process.env.VERUSORA_SITE;
 const runs = Number(process.argv[2] || 5);
 const rounds_per_run = Number(process.argv[3] || 30);
 const seed = Number(process.env.VERUSORA_WEB_SEED || 1);
+const waits = process.env.VERUSORA_WEB_WAITS ? '&waits=' + process.env.VERUSORA_WEB_WAITS : '';
 
 async function metrics(cdp) {
   const { metrics: m } = await cdp.send('Performance.getMetrics');
@@ -96,7 +101,7 @@ async function round(g) {
 // One run: the CPU profile and the main thread's task time of each round, summed.
 async function run(browser, base, n) {
   const context = await browser.createIncognitoBrowserContext();
-  const g = await GamePage.open(context, base, 'seed=' + (seed + n));
+  const g = await GamePage.open(context, base, 'seed=' + (seed + n) + waits);
   const cdp = await g.page.target().createCDPSession();
   await cdp.send('Performance.enable');
   await cdp.send('Profiler.enable');

@@ -3,6 +3,8 @@
 // the first frame (as served, and gzip-compressed as a static host would send them):
 //
 //   VERUSORA_SITE=build-web/site node tests/web/first_frame_bench.js [RUNS]
+//
+// VERUSORA_WEB_WAITS=asyncify measures the Asyncify build (the page's ?waits=asyncify).
 'use strict';
 
 const fs = require('node:fs');
@@ -12,6 +14,7 @@ const { serve, launch } = require('./harness');
 
 const site = process.env.VERUSORA_SITE;
 const runs = Number(process.argv[2] || 5);
+const waits = process.env.VERUSORA_WEB_WAITS ? '?waits=' + process.env.VERUSORA_WEB_WAITS : '';
 
 // The bare page: the fonts, then every text of the title at its place, on one canvas.
 function bare_page(texts) {
@@ -67,7 +70,7 @@ function median(xs) { const s = [...xs].sort((a, b) => a - b); return s[Math.flo
     fs.writeFileSync(path.join(site, 'bench_bare.html'), bare_page(texts));
     const game = [], bare = [];
     for (let i = 0; i < runs; ++i) {
-      game.push(await measure(browser, base + '/'));
+      game.push(await measure(browser, base + '/' + waits));
       bare.push(await measure(browser, base + '/bench_bare.html'));
     }
     const g = median(game.map((r) => r.ms)), b = median(bare.map((r) => r.ms));
