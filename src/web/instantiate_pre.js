@@ -15,6 +15,10 @@ Module['instantiateWasm'] = function (imports, done) {
       }
       done({ exports: exports }, module);
     });
-  }).catch(function (e) { abort('the game could not be loaded: ' + e); });
+  }).catch(function (e) {
+    var loading = document.getElementById('loading');
+    if (loading) loading.textContent = 'ゲームを読み込めませんでした（' + e + '）。ページを読み込み直してください。';
+    abort('the game could not be loaded: ' + e);
+  });
   return {};
 };

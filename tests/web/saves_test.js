@@ -158,4 +158,19 @@ describe('saves in the browser', () => {
     native_continue(await export_save(g, folder), '消える人');
     await context.close();
   });
+  it('a game folder or a game that cannot be fetched: the page says so and nothing starts', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    for (const missing of ['/game.pack', '/verusora-jspi.wasm']) {
+      const page = await context.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (new URL(r.url()).pathname === missing
+        ? r.respond({ status: 404, body: '' }) : r.continue()));
+      await page.goto(base + '/?test', { waitUntil: 'load' });
+      await page.waitForFunction(() => /読み込めませんでした/.test(document.getElementById('loading').textContent),
+        { timeout: 20000 });
+      assert.equal(await page.evaluate(() => window.first_frame_ms || 0), 0, missing);
+      await page.close();
+    }
+    await context.close();
+  });
 });
