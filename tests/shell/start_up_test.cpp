@@ -1,7 +1,6 @@
 #include "scratch_game.h"
 #include "test_platform.h"
 
-#include "scratch_game.h"
 #include "shell/drawing.h"
 #include "shell/events.h"
 #include "shell/start_up.h"
@@ -103,8 +102,7 @@ TEST(Events, HelpPanelTakesTheTrackBarFromTheSavedDelay) {
 TEST(Events, ClosingOnTheTitleSavesNothingElsewhereSaves) {
     test::GameFixture fx;
     Game& g = *fx.game;
-    g.game_dir = std::filesystem::temp_directory_path() / "verusora-close-test";
-    std::filesystem::remove_all(g.game_dir);
+    g.game_dir = test::new_scratch_dir("verusora-close-test-");
     std::filesystem::create_directories(g.game_dir / "dat");
     g.form.start_box.show();
     EXPECT_TRUE(request_close(g));

@@ -1,17 +1,15 @@
 #include "battle_fixture.h"
 
+#include "scratch_dir.h"
+
 #include "state/load.h"
 
 #include <algorithm>
-#include <atomic>
-#include <unistd.h>
 
 namespace verusora::test {
 
 BattleFixture::BattleFixture() {
-    static std::atomic<int> counter{0};
-    dir = std::filesystem::temp_directory_path() /
-          ("verusora-battle-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    dir = new_scratch_dir("verusora-battle-");
     std::filesystem::create_directories(dir / "dat");
     game = std::make_unique<Game>(platform, dir, 7);
     platform.game = game.get();

@@ -1,11 +1,12 @@
 #pragma once
 // A copy of the built game folder's dat/ in a scratch folder, for tests that save or edit files.
 
+#include "scratch_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace verusora::test {
 
@@ -13,11 +14,8 @@ class ScratchGameDir {
   public:
     ScratchGameDir() {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                ("verusora-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        path_ = new_scratch_dir("verusora-" + std::string(info->test_suite_name()) + "-" +
+                                info->name() + "-");
         std::filesystem::copy(std::filesystem::path(GAME_DIR) / "dat", path_ / "dat");
     }
     ~ScratchGameDir() {
