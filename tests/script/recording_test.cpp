@@ -1,6 +1,7 @@
 // A game played through the core's entry points with recording on, then played back by the
 // driver: the same end, refused data that differ, a changed end found.
 #include "game/game.h"
+#include "scratch_dir.h"
 #include "script/dump.h"
 #include "script/game_recording.h"
 #include "script/replay.h"
@@ -55,11 +56,9 @@ TEST(DumpDifference, NamesTheFirstLineThatDiffers) {
 class Recorded : public ::testing::Test {
   protected:
     Recorded()
-        : root(fs::temp_directory_path() /
-               ("verusora-recording-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(::getpid()))) {
-        fs::remove_all(root);
+        : root(test::new_scratch_dir(
+              "verusora-recording-" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-")) {
         fs::create_directories(root / "game");
         for (const char* sub : {"dat", "cg"})
             fs::copy(fs::path(GAME_DIR) / sub, root / "game" / sub, fs::copy_options::recursive);
@@ -323,9 +322,7 @@ TEST_F(Recorded, TheSaveKeepsTheRoomARecordingWouldTake) {
 // A recording that failed half-way leaves a save copy or a state without its script: pruning
 // removes them.
 TEST(Recordings, OrphanSaveCopiesAndStatesArePruned) {
-    fs::path dir = fs::temp_directory_path() / ("verusora-orphans-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = test::new_scratch_dir("verusora-orphans-");
     for (const char* name : {"2026-01-10_120000.10.wav", "2026-01-11_120000.dump",
                              "2026-01-12_120000.vs", "2026-01-12_120000.10.wav", "notes.txt"})
         std::ofstream(dir / name).put('x');
@@ -338,9 +335,7 @@ TEST(Recordings, OrphanSaveCopiesAndStatesArePruned) {
 }
 
 TEST(Recordings, OnlyTheNewestTenAreKept) {
-    fs::path dir = fs::temp_directory_path() / ("verusora-recordings-" + std::to_string(getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = test::new_scratch_dir("verusora-recordings-");
     for (int i = 0; i < 12; ++i)
         for (const char* ending : {".vs", ".10.wav", ".dump"})
             std::ofstream(dir / ("2026-01-" + std::to_string(10 + i) + "_120000" + ending));
