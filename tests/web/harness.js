@@ -10,7 +10,7 @@ const puppeteer = require('puppeteer-core');
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.woff2': 'font/woff2', '.ttf': 'font/ttf', '.txt': 'text/plain; charset=utf-8',
-  '.ogg': 'audio/ogg', '.data': 'application/octet-stream' };
+  '.ogg': 'audio/ogg', '.png': 'image/png', '.mp3': 'audio/mpeg', '.data': 'application/octet-stream' };
 
 // A plain static server, as any host would serve the folder.
 function serve(root) {
