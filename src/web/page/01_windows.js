@@ -41,6 +41,7 @@
     v.canvas.style.height = Math.round(v.h * scale) + 'px';
     v.scale = scale;
     v.pixel = scale * ratio;
+    canvases_moved();
     place_edits();
   }
 
@@ -202,6 +203,7 @@
 
   function show_window(id, shown, caption) {
     const v = win(id);
+    if (v.canvas.hidden !== !shown) canvases_moved();
     v.canvas.hidden = !shown;
     v.holder.hidden = !shown;
     if (id === 0 || shown) document.title = caption;
