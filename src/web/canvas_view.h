@@ -4,6 +4,7 @@
 // It also finds the control under a point, the way the desktop's widgets take the mouse.
 
 #include "shell/form/control.h"
+#include "web/rect.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +12,6 @@
 #include <vector>
 
 namespace verusora::web {
-
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
 
 // The page's family for one of the game's font names.
 int font_family(const std::string& name);
@@ -56,10 +52,20 @@ class CanvasView {
     Control* by_id(int id) const;
 
   private:
+    // One control to paint: its place, and the part of the window its panels leave it.
+    struct Draw {
+        const Control* c;
+        Rect r;
+        Rect area;
+        int caption_width = 0; // a panel's caption
+    };
     bool stacks_below(const Control* a, const Control* b) const;
-    void paint_children(const Control* panel, const Rect& area);
-    void paint_one(const Control& c, const Rect& r);
-    void paint_panel(const Control& c, const Rect& r);
+    void paint_controls(const Rect& client);
+    void collect(const Control* panel, const Rect& area, std::vector<Draw>& out) const;
+    Rect touched(const Draw& d) const;
+    Rect painted_whole(const Draw& d) const;
+    void paint_one(const Draw& d);
+    void paint_panel(const Control& c, const Rect& r, int caption_width);
     void paint_label(const Control& c, const Rect& r);
     void paint_button(const Control& c, const Rect& r);
     void paint_list(const Control& c, const Rect& r);
@@ -85,6 +91,7 @@ class CanvasView {
     const Control* pressed_ = nullptr;
     bool dirty_ = true;
     bool layout_wanted_ = false;
+    bool paint_hidden_ = false;
 };
 
 } // namespace verusora::web

@@ -37,6 +37,11 @@ int page_download(const char* name, const char* path, const char* type);
 void page_closed();
 // Whether the page wants every control's place after each paint (its tests find them so).
 int page_wants_layout();
+// Device pixels to a window pixel on the window's canvas now (the zoom, the screen's density).
+double page_pixel_scale(int window);
+// Whether the page's tests want every control painted, hidden or not (?test&paint_hidden),
+// to compare with what is painted without them.
+int page_paints_hidden();
 // The random source's seed the page's tests fix (?test&seed=N); 0: the clock's.
 double page_seed();
 void page_layout_focus(int window, const char* name);

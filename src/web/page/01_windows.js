@@ -47,6 +47,14 @@
 
   let current = null;
 
+  // Device pixels to a window pixel: the game leaves out what a later control hides by them.
+  function pixel_scale(id) { return windows[id] ? windows[id].pixel : 1; }
+  // For the page's tests: every control painted, hidden or not, to compare with.
+  function paints_hidden() {
+    const q = new URLSearchParams(location.search);
+    return q.has('test') && q.has('paint_hidden');
+  }
+
   // ---- drawing, called by the game's view --------------------------------------------------
   function begin(id, w, h, bg) {
     const v = win(id);
