@@ -74,8 +74,7 @@ int list_row_height(const Control& list) {
 }
 
 CanvasView::CanvasView(Window& w, int id)
-    : w_(w), id_(id), layout_wanted_(page_wants_layout() != 0),
-      paint_hidden_(page_paints_hidden() != 0) {
+    : w_(w), id_(id), layout_wanted_(page_wants_layout() != 0), paint_all_(page_paints_all() != 0) {
     for (std::size_t i = 0; i < w_.controls.size(); ++i) index_[w_.controls[i]] = i;
     for (Control* c : w_.controls)
         children_[c->parent && index_.count(c->parent) ? c->parent : nullptr].push_back(c);
@@ -208,7 +207,7 @@ void CanvasView::paint_controls(const Rect& client) {
         touches.push_back(touched(d));
         covers.push_back(painted_whole(d));
     }
-    const std::vector<bool> hidden = paint_hidden_
+    const std::vector<bool> hidden = paint_all_
                                          ? std::vector<bool>(draws.size(), false)
                                          : hidden_by_later(touches, covers, page_pixel_scale(id_));
     for (std::size_t i = 0; i < draws.size(); ++i) {

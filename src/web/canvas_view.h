@@ -91,7 +91,7 @@ class CanvasView {
     const Control* pressed_ = nullptr;
     bool dirty_ = true;
     bool layout_wanted_ = false;
-    bool paint_hidden_ = false;
+    bool paint_all_ = false;
 };
 
 } // namespace verusora::web

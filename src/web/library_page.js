@@ -48,7 +48,7 @@ mergeInto(LibraryManager.library, {
   page_seed: function () { return Page.seed(); },
   page_wants_layout: function () { return Page.wants_layout() ? 1 : 0; },
   page_pixel_scale: function (win) { return Page.pixel_scale(win); },
-  page_paints_hidden: function () { return Page.paints_hidden() ? 1 : 0; },
+  page_paints_all: function () { return Page.paints_all() ? 1 : 0; },
   page_layout: function (win, id, name, x, y, w, h, seen, caption, rows) {
     Page.layout_of(win, id, UTF8ToString(name), x, y, w, h, seen, UTF8ToString(caption), rows);
   },

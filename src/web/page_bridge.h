@@ -39,9 +39,9 @@ void page_closed();
 int page_wants_layout();
 // Device pixels to a window pixel on the window's canvas now (the zoom, the screen's density).
 double page_pixel_scale(int window);
-// Whether the page's tests want every control painted, hidden or not (?test&paint_hidden),
-// to compare with what is painted without them.
-int page_paints_hidden();
+// Whether the page's tests want every control painted, hidden or not (?test&paint_all), to
+// compare with what is painted without them.
+int page_paints_all();
 // The random source's seed the page's tests fix (?test&seed=N); 0: the clock's.
 double page_seed();
 void page_layout_focus(int window, const char* name);

@@ -1,7 +1,8 @@
-// What the page leaves unpainted (a control a later opaque one hides) changes no pixel: the
-// same play, painted so and with every control painted (?paint_hidden), shows the same
-// canvases on every main screen, at a whole zoom and at a fractional one on a dense screen,
-// where the edges of controls fall inside device pixels.
+// What the page leaves unpainted (a control a later opaque one hides, a text's clip where its
+// ink lies well inside its box) changes no pixel: the same play, painted so and painted plainly
+// (?paint_all: every control, every text inside its clip), shows the same canvases on every
+// main screen, at a whole zoom and at a fractional one on a dense screen, where the edges of
+// controls fall inside device pixels.
 'use strict';
 
 const assert = require('node:assert/strict');
@@ -85,7 +86,7 @@ describe('leaving out what is hidden', () => {
   ]) {
     it('changes no pixel at ' + what, async () => {
       const left_out = await play(viewport, '');
-      const all = await play(viewport, '&paint_hidden');
+      const all = await play(viewport, '&paint_all');
       for (const screen of Object.keys(all))
         assert.deepEqual(left_out[screen], all[screen], 'the ' + screen + ' differs');
     });
