@@ -5,6 +5,7 @@
 #include "web/page_bridge.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace verusora::web {
 namespace {
@@ -169,12 +170,12 @@ void CanvasView::paint(bool force) {
     const int cw = w_.client_width > 0 ? w_.client_width : w_.width;
     const int ch = w_.client_height > 0 ? w_.client_height : w_.height;
     if (shown) {
-        page_begin(id_, cw, ch, w_.color);
-        paint_controls({0, 0, cw, ch});
-        if (focus_ && seen(*focus_)) {
-            const Rect r = rect_of(*focus_);
-            page_stroke(r.x - 2, r.y - 2, r.w + 4, r.h + 4, focus_ring, 2);
-        }
+        const bool whole = force || shown_changed || paint_all_ || page_canvas_kept(id_) == 0 ||
+                           cw != painted_client_.w || ch != painted_client_.h ||
+                           w_.color != painted_color_;
+        paint_controls({0, 0, cw, ch}, whole);
+    } else {
+        painted_.clear();
     }
     for (Control* c : w_.controls)
         if (c->kind == Kind::edit) place_edit(*c);
@@ -195,9 +196,12 @@ void CanvasView::publish_layout() const {
     }
 }
 
-// What a later opaque control hides is left out: the pixels come out the same (the page's
-// tests may ask for every control, to compare).
-void CanvasView::paint_controls(const Rect& client) {
+// What a later opaque control hides is left out, and of a window painted before only what
+// changed is painted again: the pixels come out the same (the page's tests may ask for the
+// plain way, to compare).
+void CanvasView::paint_controls(const Rect& client, bool whole) {
+    if (whole) page_begin(id_, client.w, client.h, w_.color);
+    const double scale = page_pixel_scale(id_);
     std::vector<Draw> draws;
     collect(nullptr, client, draws);
     std::vector<Rect> touches, covers;
@@ -207,16 +211,62 @@ void CanvasView::paint_controls(const Rect& client) {
         touches.push_back(touched(d));
         covers.push_back(painted_whole(d));
     }
-    const std::vector<bool> hidden = paint_all_
-                                         ? std::vector<bool>(draws.size(), false)
-                                         : hidden_by_later(touches, covers, page_pixel_scale(id_));
+    const std::vector<bool> hidden = paint_all_ ? std::vector<bool>(draws.size(), false)
+                                                : hidden_by_later(touches, covers, scale);
+    const Rect ring = focus_ && seen(*focus_) ? grown(rect_of(*focus_), 2) : Rect{};
+    std::vector<Painted> now;
+    now.reserve(draws.size());
     for (std::size_t i = 0; i < draws.size(); ++i) {
-        if (hidden[i]) continue;
-        const Rect& area = draws[i].area;
-        page_clip(area.x, area.y, area.w, area.h);
-        paint_one(draws[i]);
-        page_unclip();
+        const Control* c = draws[i].c;
+        const Rect reach = c == focus_ ? bounding(touches[i], ring) : touches[i];
+        now.push_back({c, c->version, reach, draws[i].area,
+                       c->kind == Kind::list_box ? list_top(*c) : 0, c == pressed_, hidden[i]});
     }
+    std::vector<Rect> parts;
+    if (!whole) {
+        const bool ring_moved = ring.x != painted_ring_.x || ring.y != painted_ring_.y ||
+                                ring.w != painted_ring_.w || ring.h != painted_ring_.h;
+        whole = ring_moved;
+        if (!whole) parts = changed_parts(painted_, now, whole);
+        if (!whole) whole = !widen_parts(parts, client, scale);
+        if (whole) page_begin(id_, client.w, client.h, w_.color);
+    }
+    if (whole) parts = {client};
+    for (const Rect& part : parts) {
+        if (!whole) page_begin_part(id_, part.x, part.y, part.w, part.h, w_.color);
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            if (hidden[i] || !overlap(touches[i], part)) continue;
+            const Rect& area = draws[i].area;
+            page_clip(area.x, area.y, area.w, area.h);
+            paint_one(draws[i]);
+            page_unclip();
+        }
+        if (!ring.empty() && overlap(ring, part)) {
+            const Rect r = rect_of(*focus_);
+            page_stroke(r.x - 2, r.y - 2, r.w + 4, r.h + 4, focus_ring, 2);
+        }
+    }
+    painted_ = std::move(now);
+    painted_ring_ = ring;
+    painted_client_ = client;
+    painted_color_ = w_.color;
+}
+
+// Each part widened by a device pixel at least, so that the page's clip of it, drawn on whole
+// device pixels inside it, takes in every pixel the changes reach. False where the window's edge
+// falls inside a device pixel: a whole paint blends into that pixel again each time, and only
+// whole paints then come out the same.
+bool CanvasView::widen_parts(std::vector<Rect>& parts, const Rect& client, double scale) {
+    if (!(scale > 0)) return false;
+    auto on_grid = [scale](int v) {
+        const float d = static_cast<float>(v) * static_cast<float>(scale);
+        return d == std::floor(d);
+    };
+    if (!on_grid(client.w) || !on_grid(client.h)) return false;
+    const int by = std::max(1, static_cast<int>(std::ceil(1 / scale)));
+    for (Rect& p : parts) p = intersect(grown(p, by), client);
+    merge_parts(parts);
+    return true;
 }
 
 // Every control the window shows, in painting order: each panel before what lies in it.

@@ -5,6 +5,7 @@
 
 #include "shell/form/control.h"
 #include "web/rect.h"
+#include "web/repaint.h"
 
 #include <cstdint>
 #include <string>
@@ -60,7 +61,8 @@ class CanvasView {
         int caption_width = 0; // a panel's caption
     };
     bool stacks_below(const Control* a, const Control* b) const;
-    void paint_controls(const Rect& client);
+    void paint_controls(const Rect& client, bool whole);
+    static bool widen_parts(std::vector<Rect>& parts, const Rect& client, double scale);
     void collect(const Control* panel, const Rect& area, std::vector<Draw>& out) const;
     Rect touched(const Draw& d) const;
     Rect painted_whole(const Draw& d) const;
@@ -92,6 +94,10 @@ class CanvasView {
     bool dirty_ = true;
     bool layout_wanted_ = false;
     bool paint_all_ = false;
+    // What the last paint showed, to paint again only what changed.
+    std::vector<Painted> painted_;
+    Rect painted_ring_, painted_client_;
+    uint32_t painted_color_ = 0;
 };
 
 } // namespace verusora::web

@@ -2,6 +2,8 @@
 // game's UTF-8.
 mergeInto(LibraryManager.library, {
   page_begin: function (win, w, h, bg) { Page.begin(win, w, h, bg); },
+  page_begin_part: function (win, x, y, w, h, bg) { Page.begin_part(win, x, y, w, h, bg); },
+  page_canvas_kept: function (win) { return Page.canvas_kept(win) ? 1 : 0; },
   page_fill: function (x, y, w, h, rgb) { Page.fill(x, y, w, h, rgb); },
   page_stroke: function (x, y, w, h, rgb, width) { Page.stroke(x, y, w, h, rgb, width); },
   page_clip: function (x, y, w, h) { Page.clip(x, y, w, h); },

@@ -7,6 +7,11 @@
 
 extern "C" {
 void page_begin(int window, int w, int h, uint32_t background);
+// Paints again only a part of a window painted before: clipped to the whole device pixels
+// inside it, the window's background there.
+void page_begin_part(int window, int x, int y, int w, int h, uint32_t background);
+// Whether the window's canvas still holds its last paint (not when new, resized or zoomed).
+int page_canvas_kept(int window);
 void page_fill(int x, int y, int w, int h, uint32_t rgb);
 void page_stroke(int x, int y, int w, int h, uint32_t rgb, int width);
 void page_clip(int x, int y, int w, int h);

@@ -24,7 +24,7 @@
     holder.appendChild(canvas);
     document.getElementById('stage').appendChild(holder);
     v = windows[id] = { id, canvas, holder, ctx: canvas.getContext('2d'), w: 0, h: 0, scale: 1,
-      asked: [], held: [], pen: {} };
+      asked: [], held: [], pen: {}, part: false, kept: false };
     listen(v);
     return v;
   }
@@ -42,6 +42,7 @@
     v.canvas.style.height = Math.round(v.h * scale) + 'px';
     v.scale = scale;
     v.pixel = scale * ratio;
+    v.kept = false; // painted whole again at once
     canvases_moved();
     place_edits();
   }
@@ -68,6 +69,7 @@
   // restore takes it back, so it is forgotten then.
   function release(v) {
     while (v.held.length) { v.ctx.restore(); v.held.pop(); }
+    if (v.part) { v.ctx.restore(); v.part = false; }
     v.pen = {};
   }
 
@@ -78,6 +80,7 @@
     if (v.w !== w || v.h !== h) { v.w = w; v.h = h; layout(v); }
     current = v;
     v.asked = [];
+    v.kept = true;
     const c = v.ctx;
     c.setTransform(v.pixel, 0, 0, v.pixel, 0, 0);
     c.imageSmoothingEnabled = false;
@@ -85,6 +88,32 @@
     c.fillStyle = css_color(bg);
     c.fillRect(0, 0, w, h);
   }
+
+  // A part of the window painted again: clipped to the whole device pixels inside it (a clip
+  // on the pixel grid blends nothing at its edges), under the window's background.
+  function begin_part(id, x, y, w, h, bg) {
+    const v = win(id);
+    if (current) release(current);
+    release(v);
+    current = v;
+    v.asked = [];
+    const c = v.ctx, s = v.pixel;
+    const left = Math.ceil(x * s), top = Math.ceil(y * s);
+    const right = Math.floor((x + w) * s), bottom = Math.floor((y + h) * s);
+    c.save();
+    v.part = true;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.beginPath();
+    c.rect(left, top, right - left, bottom - top);
+    c.clip();
+    c.setTransform(s, 0, 0, s, 0, 0);
+    c.imageSmoothingEnabled = false;
+    c.textBaseline = 'alphabetic';
+    c.fillStyle = css_color(bg);
+    c.fillRect(0, 0, v.w, v.h);
+  }
+
+  function canvas_kept(id) { return !!(windows[id] && windows[id].kept); }
 
   // The canvas holds the clips asked for now.
   function settle() {
