@@ -1,14 +1,14 @@
 #pragma once
 // What of a window to paint again: each control as it was last painted, against now. A control
-// that changed (its version, place, reach, pressed look, list scroll, or whether it is hidden)
-// has both its old and its new reach painted again, with all that lies there; a change in
-// what is painted at all, or in its order, repaints the whole window.
+// that changed (its version, place, reach, pressed look, list scroll, or whether it is hidden),
+// came or went has its old and its new reach painted again, with all that lies there; a change
+// in the order of what is painted repaints the whole window.
 
 #include "shell/form/control.h"
 #include "web/rect.h"
 
-#include <cmath>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 namespace verusora::web {
@@ -35,23 +35,30 @@ inline bool overlap(const Rect& a, const Rect& b) {
     return !intersect(a, b).empty();
 }
 
-// The parts to paint again; `whole` comes back true when what is painted, or its order,
-// changed and everything is to be painted.
+// The parts to paint again: what changed, and what is painted now and was not, or the other
+// way; `whole` comes back true when the order of what both paint changed.
 inline std::vector<Rect> changed_parts(const std::vector<Painted>& before,
                                        const std::vector<Painted>& now, bool& whole) {
+    std::unordered_set<const Control*> in_before, in_now;
+    for (const Painted& p : before) in_before.insert(p.c);
+    for (const Painted& p : now) in_now.insert(p.c);
     std::vector<Rect> parts;
-    if (before.size() != now.size()) {
-        whole = true;
-        return parts;
-    }
-    for (std::size_t i = 0; i < now.size(); ++i) {
-        if (before[i].c != now[i].c) {
+    auto add = [&parts](const Rect& r) {
+        if (!r.empty()) parts.push_back(r);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < before.size() || j < now.size()) {
+        if (i < before.size() && j < now.size() && before[i].c == now[j].c) {
+            if (!same_look(before[i], now[j])) add(before[i].touched), add(now[j].touched);
+            ++i, ++j;
+        } else if (i < before.size() && !in_now.count(before[i].c)) {
+            add(before[i++].touched);
+        } else if (j < now.size() && !in_before.count(now[j].c)) {
+            add(now[j++].touched);
+        } else {
             whole = true;
             return {};
         }
-        if (same_look(before[i], now[i])) continue;
-        for (const Rect& r : {before[i].touched, now[i].touched})
-            if (!r.empty()) parts.push_back(r);
     }
     return parts;
 }
