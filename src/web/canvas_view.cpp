@@ -234,13 +234,7 @@ void CanvasView::paint_controls(const Rect& client, bool whole) {
     if (whole) parts = {client};
     for (const Rect& part : parts) {
         if (!whole) page_begin_part(id_, part.x, part.y, part.w, part.h, w_.color);
-        for (std::size_t i = 0; i < draws.size(); ++i) {
-            if (hidden[i] || !overlap(touches[i], part)) continue;
-            const Rect& area = draws[i].area;
-            page_clip(area.x, area.y, area.w, area.h);
-            paint_one(draws[i]);
-            page_unclip();
-        }
+        paint_part(draws, touches, hidden, part);
         if (!ring.empty() && overlap(ring, part)) {
             const Rect r = rect_of(*focus_);
             page_stroke(r.x - 2, r.y - 2, r.w + 4, r.h + 4, focus_ring, 2);
@@ -250,6 +244,18 @@ void CanvasView::paint_controls(const Rect& client, bool whole) {
     painted_ring_ = ring;
     painted_client_ = client;
     painted_color_ = w_.color;
+}
+
+// Every draw not hidden that reaches the part, each inside its panels.
+void CanvasView::paint_part(const std::vector<Draw>& draws, const std::vector<Rect>& touches,
+                            const std::vector<bool>& hidden, const Rect& part) {
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        if (hidden[i] || !overlap(touches[i], part)) continue;
+        const Rect& area = draws[i].area;
+        page_clip(area.x, area.y, area.w, area.h);
+        paint_one(draws[i]);
+        page_unclip();
+    }
 }
 
 // Each part widened by a device pixel at least, so that the page's clip of it, drawn on whole

@@ -62,6 +62,8 @@ class CanvasView {
     };
     bool stacks_below(const Control* a, const Control* b) const;
     void paint_controls(const Rect& client, bool whole);
+    void paint_part(const std::vector<Draw>& draws, const std::vector<Rect>& touches,
+                    const std::vector<bool>& hidden, const Rect& part);
     static bool widen_parts(std::vector<Rect>& parts, const Rect& client, double scale);
     void collect(const Control* panel, const Rect& area, std::vector<Draw>& out) const;
     Rect touched(const Draw& d) const;
