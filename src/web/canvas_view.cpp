@@ -1,9 +1,11 @@
 #include "web/canvas_view.h"
 
 #include "front/stacking.h"
+#include "web/cover.h"
 #include "web/page_bridge.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace verusora::web {
 namespace {
@@ -34,12 +36,6 @@ uint32_t lighter(uint32_t rgb) {
 void text_in(const Rect& r, const std::string& text, const Font& f, uint32_t rgb, int flags) {
     page_text(r.x, r.y, r.w, r.h, shown_text(text).c_str(), font_family(f.name), f.size_px,
               f.bold ? 1 : 0, rgb, flags | (f.italic ? flag_italic : 0));
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    int r = std::min(a.x + a.w, b.x + b.w), d = std::min(a.y + a.h, b.y + b.h);
-    return {x, y, std::max(0, r - x), std::max(0, d - y)};
 }
 
 } // namespace
@@ -79,7 +75,7 @@ int list_row_height(const Control& list) {
 }
 
 CanvasView::CanvasView(Window& w, int id)
-    : w_(w), id_(id), layout_wanted_(page_wants_layout() != 0) {
+    : w_(w), id_(id), layout_wanted_(page_wants_layout() != 0), paint_all_(page_paints_all() != 0) {
     for (std::size_t i = 0; i < w_.controls.size(); ++i) index_[w_.controls[i]] = i;
     for (Control* c : w_.controls)
         children_[c->parent && index_.count(c->parent) ? c->parent : nullptr].push_back(c);
@@ -132,6 +128,15 @@ int visible_rows(const Control& list) {
     return std::max(1, (list.height - 4) / list_row_height(list));
 }
 
+// More rows than it shows: a thumb on the right edge tells where it is (empty: no thumb).
+Rect list_thumb(const Control& list, const Rect& r, int top) {
+    const int count = static_cast<int>(list.items.size());
+    const int rows = visible_rows(list);
+    if (count <= rows) return {};
+    const int track = r.h - 4;
+    return {r.x + r.w - 6, r.y + 2 + track * top / count, 4, std::max(6, track * rows / count)};
+}
+
 } // namespace
 
 int CanvasView::list_top(const Control& list) const {
@@ -165,12 +170,12 @@ void CanvasView::paint(bool force) {
     const int cw = w_.client_width > 0 ? w_.client_width : w_.width;
     const int ch = w_.client_height > 0 ? w_.client_height : w_.height;
     if (shown) {
-        page_begin(id_, cw, ch, w_.color);
-        paint_children(nullptr, {0, 0, cw, ch});
-        if (focus_ && seen(*focus_)) {
-            const Rect r = rect_of(*focus_);
-            page_stroke(r.x - 2, r.y - 2, r.w + 4, r.h + 4, focus_ring, 2);
-        }
+        const bool whole = force || shown_changed || paint_all_ || page_canvas_kept(id_) == 0 ||
+                           cw != painted_client_.w || ch != painted_client_.h ||
+                           w_.color != painted_color_;
+        paint_controls({0, 0, cw, ch}, whole);
+    } else {
+        painted_.clear();
     }
     for (Control* c : w_.controls)
         if (c->kind == Kind::edit) place_edit(*c);
@@ -191,23 +196,173 @@ void CanvasView::publish_layout() const {
     }
 }
 
-void CanvasView::paint_children(const Control* panel, const Rect& area) {
+// What a later opaque control hides is left out, and of a window painted before only what
+// changed is painted again: the pixels come out the same (the page's tests may ask for the
+// plain way, to compare).
+void CanvasView::paint_controls(const Rect& client, bool whole) {
+    if (whole) page_begin(id_, client.w, client.h, w_.color);
+    const double scale = page_pixel_scale(id_);
+    std::vector<Draw> draws;
+    collect(nullptr, client, draws);
+    std::vector<Rect> touches, covers;
+    touches.reserve(draws.size());
+    covers.reserve(draws.size());
+    for (const Draw& d : draws) {
+        touches.push_back(touched(d));
+        covers.push_back(painted_whole(d));
+    }
+    const std::vector<bool> hidden = paint_all_ ? std::vector<bool>(draws.size(), false)
+                                                : hidden_by_later(touches, covers, scale);
+    const Rect ring = focus_ && seen(*focus_) ? grown(rect_of(*focus_), 2) : Rect{};
+    std::vector<Painted> now;
+    now.reserve(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const Control* c = draws[i].c;
+        const Rect reach = c == focus_ ? bounding(touches[i], ring) : touches[i];
+        now.push_back({c, c->version, reach, draws[i].area,
+                       c->kind == Kind::list_box ? list_top(*c) : 0, c == pressed_, hidden[i]});
+    }
+    std::vector<Rect> parts;
+    if (!whole) {
+        const bool ring_moved = ring.x != painted_ring_.x || ring.y != painted_ring_.y ||
+                                ring.w != painted_ring_.w || ring.h != painted_ring_.h;
+        whole = ring_moved;
+        if (!whole) parts = changed_parts(painted_, now, whole);
+        if (!whole) whole = !widen_parts(parts, client, scale);
+        if (whole) page_begin(id_, client.w, client.h, w_.color);
+    }
+    if (whole) parts = {client};
+    for (const Rect& part : parts) {
+        if (!whole) page_begin_part(id_, part.x, part.y, part.w, part.h, w_.color);
+        paint_part(draws, touches, hidden, part);
+        if (!ring.empty() && overlap(ring, part)) {
+            const Rect r = rect_of(*focus_);
+            page_stroke(r.x - 2, r.y - 2, r.w + 4, r.h + 4, focus_ring, 2);
+        }
+    }
+    painted_ = std::move(now);
+    painted_ring_ = ring;
+    painted_client_ = client;
+    painted_color_ = w_.color;
+}
+
+// Every draw not hidden that reaches the part, each inside its panels.
+void CanvasView::paint_part(const std::vector<Draw>& draws, const std::vector<Rect>& touches,
+                            const std::vector<bool>& hidden, const Rect& part) {
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        if (hidden[i] || !overlap(touches[i], part)) continue;
+        const Rect& area = draws[i].area;
+        page_clip(area.x, area.y, area.w, area.h);
+        paint_one(draws[i]);
+        page_unclip();
+    }
+}
+
+// Each part widened by a device pixel at least, so that the page's clip of it, drawn on whole
+// device pixels inside it, takes in every pixel the changes reach. False where the window's edge
+// falls inside a device pixel: a whole paint blends into that pixel again each time, and only
+// whole paints then come out the same.
+bool CanvasView::widen_parts(std::vector<Rect>& parts, const Rect& client, double scale) {
+    if (!(scale > 0)) return false;
+    auto on_grid = [scale](int v) {
+        const float d = static_cast<float>(v) * static_cast<float>(scale);
+        return d == std::floor(d);
+    };
+    if (!on_grid(client.w) || !on_grid(client.h)) return false;
+    const int by = std::max(1, static_cast<int>(std::ceil(1 / scale)));
+    for (Rect& p : parts) p = intersect(grown(p, by), client);
+    merge_parts(parts);
+    return true;
+}
+
+// Every control the window shows, in painting order: each panel before what lies in it.
+void CanvasView::collect(const Control* panel, const Rect& area, std::vector<Draw>& out) const {
     for (const Control* c : stacked(panel)) {
         if (!c->visible) continue;
         const Rect r = rect_of(*c);
         const Rect clip = intersect(r, area);
-        if (clip.w <= 0 || clip.h <= 0) continue;
-        page_clip(area.x, area.y, area.w, area.h);
-        paint_one(*c, r);
-        page_unclip();
-        if (c->kind == Kind::panel) paint_children(c, clip);
+        if (clip.empty()) continue;
+        Draw d{c, r, area};
+        if (c->kind == Kind::panel && !c->caption.empty())
+            d.caption_width =
+                page_text_width(shown_text(c->caption).c_str(), font_family(c->font.name),
+                                c->font.size_px, c->font.bold ? 1 : 0, c->font.italic ? 1 : 0);
+        out.push_back(d);
+        if (c->kind == Kind::panel) collect(c, clip, out);
     }
 }
 
-void CanvasView::paint_one(const Control& c, const Rect& r) {
+// The part of the window a control's painting may reach: its place, and where a caption, a
+// text's line, a thumb or a control too small for its frame reaches out of it.
+Rect CanvasView::touched(const Draw& d) const {
+    const Control& c = *d.c;
+    const Rect& r = d.r;
+    const int line = line_height(c.font);
+    Rect t = r;
+    int grow = 0;
     switch (c.kind) {
     case Kind::panel:
-        return paint_panel(c, r);
+        if (!c.caption.empty()) t = bounding(r, {r.x + 8, r.y, d.caption_width + 4, line});
+        if (r.w < 2 || r.h < line / 2 + 2) grow = 2;
+        break;
+    case Kind::label:
+        if (c.frame_only) {
+            if (r.w < 2 || r.h < 2) grow = 2;
+        } else {
+            const int shadow = c.enabled ? 0 : 1;
+            t = bounding(r, {r.x, r.y, r.w + shadow, std::max(r.h, line) + shadow});
+        }
+        break;
+    case Kind::button:
+    case Kind::bitmap_button:
+        t = bounding(r, {r.x, r.y, r.w, line + 2});
+        if (r.w < 4 || r.h < 2) grow = 2;
+        break;
+    case Kind::list_box:
+        t = bounding(r, list_thumb(c, r, list_top(c)));
+        if (r.w < 6 || r.h < 4) grow = 6;
+        break;
+    case Kind::track_bar:
+        t = bounding(r, {r.x, r.y + r.h / 2 - 11, r.w, 20});
+        if (r.w < 16) grow = 16;
+        break;
+    case Kind::gauge:
+        if (r.w < 2 || r.h < 2) grow = 2;
+        break;
+    case Kind::edit:
+    case Kind::picture:
+        break;
+    }
+    return intersect(grown(t, grow), d.area);
+}
+
+// The part of the window a control paints opaque whatever lay under it (empty: none).
+Rect CanvasView::painted_whole(const Draw& d) const {
+    const Control& c = *d.c;
+    switch (c.kind) {
+    case Kind::label:
+        if (c.frame_only || c.transparent) return {};
+        break;
+    case Kind::track_bar:
+        return {};
+    case Kind::picture: {
+        const Picture& pic = c.picture;
+        const bool fills = c.stretch || (pic.width >= d.r.w && pic.height >= d.r.h);
+        if (pic.empty() || c.transparent || !fills) return {};
+        break;
+    }
+    default:
+        break;
+    }
+    return intersect(d.r, d.area);
+}
+
+void CanvasView::paint_one(const Draw& d) {
+    const Control& c = *d.c;
+    const Rect& r = d.r;
+    switch (c.kind) {
+    case Kind::panel:
+        return paint_panel(c, r, d.caption_width);
     case Kind::button:
     case Kind::bitmap_button:
         return paint_button(c, r);
@@ -229,16 +384,13 @@ void CanvasView::paint_one(const Control& c, const Rect& r) {
 }
 
 // A group box: an etched frame from the middle of its caption's line, the caption on it.
-void CanvasView::paint_panel(const Control& c, const Rect& r) {
+void CanvasView::paint_panel(const Control& c, const Rect& r, int caption_width) {
     page_fill(r.x, r.y, r.w, r.h, c.color);
     const int top = line_height(c.font) / 2;
     page_stroke(r.x, r.y + top, r.w - 1, r.h - top - 1, darker(c.color), 1);
     page_stroke(r.x + 1, r.y + top + 1, r.w - 1, r.h - top - 1, lighter(c.color), 1);
     if (c.caption.empty()) return;
-    const std::string text = shown_text(c.caption);
-    const int width = page_text_width(text.c_str(), font_family(c.font.name), c.font.size_px,
-                                      c.font.bold ? 1 : 0, c.font.italic ? 1 : 0);
-    const Rect cap{r.x + 8, r.y, width + 4, line_height(c.font)};
+    const Rect cap{r.x + 8, r.y, caption_width + 4, line_height(c.font)};
     page_fill(cap.x, cap.y, cap.w, cap.h, c.color);
     text_in(cap, c.caption, c.font, c.font.color, flag_centre);
 }
@@ -283,14 +435,8 @@ void CanvasView::paint_list(const Control& c, const Rect& r) {
                 picked ? 0xFFFFFF : c.font.color, 0);
     }
     page_unclip();
-    // More rows than it shows: a thumb on the right edge tells where it is.
-    const int count = static_cast<int>(c.items.size());
-    const int rows = visible_rows(c);
-    if (count > rows) {
-        const int track = r.h - 4;
-        page_fill(r.x + r.w - 6, r.y + 2 + track * top / count, 4,
-                  std::max(6, track * rows / count), 0xA0A0A0);
-    }
+    const Rect thumb = list_thumb(c, r, top);
+    if (!thumb.empty()) page_fill(thumb.x, thumb.y, thumb.w, thumb.h, 0xA0A0A0);
 }
 
 void CanvasView::paint_track(const Control& c, const Rect& r) {

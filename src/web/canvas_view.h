@@ -4,6 +4,8 @@
 // It also finds the control under a point, the way the desktop's widgets take the mouse.
 
 #include "shell/form/control.h"
+#include "web/rect.h"
+#include "web/repaint.h"
 
 #include <cstdint>
 #include <string>
@@ -11,11 +13,6 @@
 #include <vector>
 
 namespace verusora::web {
-
-struct Rect {
-    int x = 0, y = 0, w = 0, h = 0;
-    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
 
 // The page's family for one of the game's font names.
 int font_family(const std::string& name);
@@ -56,10 +53,23 @@ class CanvasView {
     Control* by_id(int id) const;
 
   private:
+    // One control to paint: its place, and the part of the window its panels leave it.
+    struct Draw {
+        const Control* c;
+        Rect r;
+        Rect area;
+        int caption_width = 0; // a panel's caption
+    };
     bool stacks_below(const Control* a, const Control* b) const;
-    void paint_children(const Control* panel, const Rect& area);
-    void paint_one(const Control& c, const Rect& r);
-    void paint_panel(const Control& c, const Rect& r);
+    void paint_controls(const Rect& client, bool whole);
+    void paint_part(const std::vector<Draw>& draws, const std::vector<Rect>& touches,
+                    const std::vector<bool>& hidden, const Rect& part);
+    static bool widen_parts(std::vector<Rect>& parts, const Rect& client, double scale);
+    void collect(const Control* panel, const Rect& area, std::vector<Draw>& out) const;
+    Rect touched(const Draw& d) const;
+    Rect painted_whole(const Draw& d) const;
+    void paint_one(const Draw& d);
+    void paint_panel(const Control& c, const Rect& r, int caption_width);
     void paint_label(const Control& c, const Rect& r);
     void paint_button(const Control& c, const Rect& r);
     void paint_list(const Control& c, const Rect& r);
@@ -85,6 +95,11 @@ class CanvasView {
     const Control* pressed_ = nullptr;
     bool dirty_ = true;
     bool layout_wanted_ = false;
+    bool paint_all_ = false;
+    // What the last paint showed, to paint again only what changed.
+    std::vector<Painted> painted_;
+    Rect painted_ring_, painted_client_;
+    uint32_t painted_color_ = 0;
 };
 
 } // namespace verusora::web

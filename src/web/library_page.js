@@ -2,6 +2,8 @@
 // game's UTF-8.
 mergeInto(LibraryManager.library, {
   page_begin: function (win, w, h, bg) { Page.begin(win, w, h, bg); },
+  page_begin_part: function (win, x, y, w, h, bg) { Page.begin_part(win, x, y, w, h, bg); },
+  page_canvas_kept: function (win) { return Page.canvas_kept(win) ? 1 : 0; },
   page_fill: function (x, y, w, h, rgb) { Page.fill(x, y, w, h, rgb); },
   page_stroke: function (x, y, w, h, rgb, width) { Page.stroke(x, y, w, h, rgb, width); },
   page_clip: function (x, y, w, h) { Page.clip(x, y, w, h); },
@@ -47,6 +49,8 @@ mergeInto(LibraryManager.library, {
   page_layout_focus: function (win, name) { Page.layout_focus(win, UTF8ToString(name)); },
   page_seed: function () { return Page.seed(); },
   page_wants_layout: function () { return Page.wants_layout() ? 1 : 0; },
+  page_pixel_scale: function (win) { return Page.pixel_scale(win); },
+  page_paints_all: function () { return Page.paints_all() ? 1 : 0; },
   page_layout: function (win, id, name, x, y, w, h, seen, caption, rows) {
     Page.layout_of(win, id, UTF8ToString(name), x, y, w, h, seen, UTF8ToString(caption), rows);
   },

@@ -7,6 +7,11 @@
 
 extern "C" {
 void page_begin(int window, int w, int h, uint32_t background);
+// Paints again only a part of a window painted before: clipped to the whole device pixels
+// inside it, the window's background there.
+void page_begin_part(int window, int x, int y, int w, int h, uint32_t background);
+// Whether the window's canvas still holds its last paint (not when new, resized or zoomed).
+int page_canvas_kept(int window);
 void page_fill(int x, int y, int w, int h, uint32_t rgb);
 void page_stroke(int x, int y, int w, int h, uint32_t rgb, int width);
 void page_clip(int x, int y, int w, int h);
@@ -37,6 +42,11 @@ int page_download(const char* name, const char* path, const char* type);
 void page_closed();
 // Whether the page wants every control's place after each paint (its tests find them so).
 int page_wants_layout();
+// Device pixels to a window pixel on the window's canvas now (the zoom, the screen's density).
+double page_pixel_scale(int window);
+// Whether the page's tests want every control painted, hidden or not (?test&paint_all), to
+// compare with what is painted without them.
+int page_paints_all();
 // The random source's seed the page's tests fix (?test&seed=N); 0: the clock's.
 double page_seed();
 void page_layout_focus(int window, const char* name);

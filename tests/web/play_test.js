@@ -200,6 +200,32 @@ describe('the page plays the game', () => {
     await context.close();
   });
 
+  it('keeps the name field over its place on the canvas when the browser window changes', async () => {
+    const context = await browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, base);
+    await g.click('Button1');
+    await g.answer(true);
+    await g.wait_shown('name_box');
+    const off_place = () => g.page.evaluate(() => {
+      const c = Page.control('name_e');
+      const canvas = document.getElementById('main_window').getBoundingClientRect();
+      const input = document.getElementById('edit_' + c.id).getBoundingClientRect();
+      const scale = canvas.width / 711; // the window's width in its own pixels
+      return Math.max(Math.abs(input.left - (canvas.left + c.x * scale)),
+        Math.abs(input.top - (canvas.top + c.y * scale)), Math.abs(input.width - c.w * scale));
+    });
+    assert.ok((await off_place()) < 1);
+    for (const [width, height] of [[900, 600], [1400, 1000], [600, 400]]) {
+      await g.page.setViewport({ width, height });
+      // The page hears of the new size in a frame after it.
+      await g.page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => setTimeout(ok, 0))));
+      await g.idle();
+      const off = await off_place();
+      assert.ok(off < 1, 'at ' + width + ' x ' + height + ': ' + off + ' px off');
+    }
+    await context.close();
+  });
+
   it('scrolls a long list by the wheel and by a finger, and picks the row under the pointer', async () => {
     // A hero with sixty items, saved by the native driver and brought in through the import.
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'verusora-web-'));

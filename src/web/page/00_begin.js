@@ -17,6 +17,7 @@ var Page = (function () {
   const queue = [];
   const pictures = new Map(); // picture id -> {version, canvas}
   const edits = new Map(); // edit id -> <input>
+  const fields = new Map(); // edit id -> {input, its window and place, the style it was given}
   let scratch = null; // a canvas for text drawn into a picture's pixels
   let box = null; // the open box: {result}
   let settings = load_settings();

@@ -23,7 +23,8 @@
     holder.className = 'holder';
     holder.appendChild(canvas);
     document.getElementById('stage').appendChild(holder);
-    v = windows[id] = { id, canvas, holder, ctx: canvas.getContext('2d'), w: 0, h: 0, scale: 1 };
+    v = windows[id] = { id, canvas, holder, ctx: canvas.getContext('2d'), w: 0, h: 0, scale: 1,
+      asked: [], held: [], pen: {}, part: false, kept: false };
     listen(v);
     return v;
   }
@@ -41,96 +42,120 @@
     v.canvas.style.height = Math.round(v.h * scale) + 'px';
     v.scale = scale;
     v.pixel = scale * ratio;
+    v.kept = false; // painted whole again at once
+    canvases_moved();
     place_edits();
   }
 
   let current = null;
 
+  // Device pixels to a window pixel: the game leaves out what a later control hides by them.
+  function pixel_scale(id) { return windows[id] ? windows[id].pixel : 1; }
+  // For the page's tests, to compare with: every control painted, hidden or not, and every
+  // text inside its clip.
+  let plain = null;
+  function paints_all() {
+    if (plain === null) {
+      const q = new URLSearchParams(location.search);
+      plain = q.has('test') && q.has('paint_all');
+    }
+    return plain;
+  }
+
   // ---- drawing, called by the game's view --------------------------------------------------
+  // The clips the game asks for (a stack), and those the canvas holds now, each under a save:
+  // a clip is set only when a draw needs one the canvas does not hold, so the controls of one
+  // panel share it. What the canvas was last given (pen) is set again only when it changes; a
+  // restore takes it back, so it is forgotten then.
+  function release(v) {
+    while (v.held.length) { v.ctx.restore(); v.held.pop(); }
+    if (v.part) { v.ctx.restore(); v.part = false; }
+    v.pen = {};
+  }
+
   function begin(id, w, h, bg) {
     const v = win(id);
+    if (current) release(current);
+    release(v);
     if (v.w !== w || v.h !== h) { v.w = w; v.h = h; layout(v); }
     current = v;
+    v.asked = [];
+    v.kept = true;
     const c = v.ctx;
     c.setTransform(v.pixel, 0, 0, v.pixel, 0, 0);
     c.imageSmoothingEnabled = false;
+    c.textBaseline = 'alphabetic';
     c.fillStyle = css_color(bg);
     c.fillRect(0, 0, w, h);
   }
 
+  // A part of the window painted again: clipped to the whole device pixels inside it (a clip
+  // on the pixel grid blends nothing at its edges), under the window's background.
+  function begin_part(id, x, y, w, h, bg) {
+    const v = win(id);
+    if (current) release(current);
+    release(v);
+    current = v;
+    v.asked = [];
+    const c = v.ctx, s = v.pixel;
+    const left = Math.ceil(x * s), top = Math.ceil(y * s);
+    const right = Math.floor((x + w) * s), bottom = Math.floor((y + h) * s);
+    c.save();
+    v.part = true;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.beginPath();
+    c.rect(left, top, right - left, bottom - top);
+    c.clip();
+    c.setTransform(s, 0, 0, s, 0, 0);
+    c.imageSmoothingEnabled = false;
+    c.textBaseline = 'alphabetic';
+    c.fillStyle = css_color(bg);
+    c.fillRect(0, 0, v.w, v.h);
+  }
+
+  function canvas_kept(id) { return !!(windows[id] && windows[id].kept); }
+
+  // The canvas holds the clips asked for now.
+  function settle() {
+    const v = current, asked = v.asked, held = v.held;
+    let same = 0;
+    while (same < held.length && same < asked.length && held[same] === asked[same]) ++same;
+    if (same === held.length && same === asked.length) return;
+    if (held.length > same) v.pen = {};
+    while (held.length > same) { v.ctx.restore(); held.pop(); }
+    for (let i = same; i < asked.length; ++i) {
+      const [x, y, w, h] = asked[i].split(',').map(Number);
+      v.ctx.save();
+      v.ctx.beginPath();
+      v.ctx.rect(x, y, w, h);
+      v.ctx.clip();
+      held.push(asked[i]);
+    }
+  }
+
+  function set_fill(rgb) {
+    if (current.pen.fill === rgb) return;
+    current.pen.fill = rgb;
+    current.ctx.fillStyle = css_color(rgb);
+  }
+
   function fill(x, y, w, h, rgb) {
-    const c = current.ctx;
-    c.fillStyle = css_color(rgb);
-    c.fillRect(x, y, w, h);
+    settle();
+    set_fill(rgb);
+    current.ctx.fillRect(x, y, w, h);
   }
 
   function stroke(x, y, w, h, rgb, width) {
-    const c = current.ctx;
-    c.strokeStyle = css_color(rgb);
-    c.lineWidth = width;
+    settle();
+    const c = current.ctx, pen = current.pen;
+    if (pen.stroke !== rgb) { pen.stroke = rgb; c.strokeStyle = css_color(rgb); }
+    if (pen.line !== width) { pen.line = width; c.lineWidth = width; }
     c.strokeRect(x + width / 2, y + width / 2, w - width, h - width);
   }
 
-  function clip(x, y, w, h) {
-    const c = current.ctx;
-    c.save();
-    c.beginPath();
-    c.rect(x, y, w, h);
-    c.clip();
-  }
+  function clip(x, y, w, h) { current.asked.push(x + ',' + y + ',' + w + ',' + h); }
 
-  function unclip() { current.ctx.restore(); }
-
-  // Lines of a text within a width: at its breaks, and (wrapping) before the character that
-  // would cross the edge, at a space when the line has one.
-  function lines_of(c, text, width, wrap) {
-    const out = [];
-    for (const para of text.split('\n')) {
-      if (!wrap) { out.push(para); continue; }
-      let line = '';
-      for (const ch of para) {
-        if (line && c.measureText(line + ch).width > width) {
-          const space = line.lastIndexOf(' ');
-          if (space > 0 && ch !== ' ') {
-            out.push(line.slice(0, space));
-            line = line.slice(space + 1);
-          } else {
-            out.push(line);
-            line = '';
-          }
-          if (ch === ' ') continue;
-        }
-        line += ch;
-      }
-      out.push(line);
-    }
-    return out;
-  }
-
-  const flag_wrap = 1, flag_centre = 2, flag_middle = 4, flag_italic = 8;
-
-  function text(x, y, w, h, str, family, size, bold, rgb, flags) {
-    const c = current.ctx;
-    c.font = font_of(family, size, bold, flags & flag_italic);
-    c.fillStyle = css_color(rgb);
-    c.textBaseline = 'alphabetic';
-    // The fonts' ascent and descent (0.88 and 0.12 of the size, no line gap), each rounded
-    // up, as the desktop spaces its lines.
-    const line_h = Math.ceil(size * 0.88) + Math.ceil(size * 0.12);
-    const lines = lines_of(c, str, w, flags & flag_wrap);
-    let top = y;
-    if (flags & flag_middle) top = y + Math.floor((h - lines.length * line_h) / 2);
-    c.save();
-    c.beginPath();
-    c.rect(x, y, w, Math.max(h, line_h));
-    c.clip();
-    lines.forEach((line, i) => {
-      let left = x;
-      if (flags & flag_centre) left = x + (w - c.measureText(line).width) / 2;
-      c.fillText(line, left, top + i * line_h + Math.round(size * 0.88));
-    });
-    c.restore();
-  }
+  function unclip() { current.asked.pop(); }
 
   // 0xRRGGBB as an opaque pixel of an ImageData seen as 32-bit words: R first in memory, as
   // on every host wasm runs on (little-endian, which the loader itself requires).
@@ -161,8 +186,8 @@
   function picture(id, version, pw, ph, pixels, x, y, w, h, stretch, transparent) {
     if (pw <= 0 || ph <= 0) return;
     const p = picture_canvas(id, version, pw, ph, pixels, transparent);
+    settle();
     const c = current.ctx;
-    c.imageSmoothingEnabled = false;
     if (stretch) c.drawImage(p.canvas, x, y, w, h);
     else c.drawImage(p.canvas, 0, 0, Math.min(pw, w), Math.min(ph, h), x, y, Math.min(pw, w), Math.min(ph, h));
   }
@@ -193,15 +218,9 @@
     }
   }
 
-  function text_width(str, family, size, bold, italic) {
-    if (!scratch) scratch = document.createElement('canvas');
-    const c = scratch.getContext('2d', { willReadFrequently: true });
-    c.font = font_of(family, size, bold, italic);
-    return Math.round(c.measureText(str).width);
-  }
-
   function show_window(id, shown, caption) {
     const v = win(id);
+    if (v.canvas.hidden !== !shown) canvases_moved();
     v.canvas.hidden = !shown;
     v.holder.hidden = !shown;
     if (id === 0 || shown) document.title = caption;

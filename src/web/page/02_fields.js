@@ -30,17 +30,23 @@
       edits.set(id, input);
       document.getElementById('stage').appendChild(input);
     }
-    input.dataset.window = win_id;
-    input.dataset.rect = [x, y, w, h].join(',');
-    input.dataset.size = size;
-    input.hidden = !shown;
-    input.readOnly = !!read_only;
-    if (max_length > 0) input.maxLength = max_length; else input.removeAttribute('maxLength');
-    input.style.color = css_color(rgb);
+    // A paint hands every field in again, mostly unchanged: the input is touched only where
+    // it changed, so the page's layout is not thrown away at each paint.
+    let f = fields.get(id);
+    if (!f) { f = { input, style: {} }; fields.set(id, f); }
+    Object.assign(f, { window: win_id, x, y, w, h, size });
+    if (input.hidden !== !shown) input.hidden = !shown;
+    if (input.readOnly !== !!read_only) input.readOnly = !!read_only;
+    if (max_length > 0) {
+      if (input.maxLength !== max_length) input.maxLength = max_length;
+    } else if (input.hasAttribute('maxLength')) {
+      input.removeAttribute('maxLength');
+    }
+    set_style(f, 'color', css_color(rgb));
     // While the player types in it, the page's own text stands (the game's cut comes back
     // through edit_value).
     if (input.value !== value && document.activeElement !== input) input.value = value;
-    place_edit(input);
+    place_edit(f);
   }
 
   function edit_value(id, value) {
@@ -48,21 +54,38 @@
     if (input && input.value !== value) input.value = value;
   }
 
-  function place_edit(input) {
-    const v = windows[input.dataset.window];
-    if (!v || v.canvas.hidden) { input.style.display = 'none'; return; }
-    input.style.display = input.hidden ? 'none' : '';
-    const [x, y, w, h] = input.dataset.rect.split(',').map(Number);
-    const at = v.canvas.getBoundingClientRect();
-    const stage = document.getElementById('stage').getBoundingClientRect();
-    input.style.left = (at.left - stage.left + x * v.scale) + 'px';
-    input.style.top = (at.top - stage.top + y * v.scale) + 'px';
-    input.style.width = (w * v.scale) + 'px';
-    input.style.height = (h * v.scale) + 'px';
-    input.style.fontSize = (Number(input.dataset.size) * v.scale) + 'px';
+  function set_style(f, key, value) {
+    if (f.style[key] === value) return;
+    f.style[key] = value;
+    f.input.style[key] = value;
   }
 
-  function place_edits() { for (const input of edits.values()) place_edit(input); }
+  // Where a window's canvas lies in the stage: measured once after it may have moved (a new
+  // size, zoom or browser window, a window shown or hidden), not at every paint.
+  function canvas_place(v) {
+    if (!v.place) {
+      const at = v.canvas.getBoundingClientRect();
+      const stage = document.getElementById('stage').getBoundingClientRect();
+      v.place = { left: at.left - stage.left, top: at.top - stage.top };
+    }
+    return v.place;
+  }
+
+  function canvases_moved() { for (const v of Object.values(windows)) v.place = null; }
+
+  function place_edit(f) {
+    const v = windows[f.window];
+    if (!v || v.canvas.hidden) { set_style(f, 'display', 'none'); return; }
+    set_style(f, 'display', f.input.hidden ? 'none' : '');
+    const at = canvas_place(v);
+    set_style(f, 'left', (at.left + f.x * v.scale) + 'px');
+    set_style(f, 'top', (at.top + f.y * v.scale) + 'px');
+    set_style(f, 'width', (f.w * v.scale) + 'px');
+    set_style(f, 'height', (f.h * v.scale) + 'px');
+    set_style(f, 'fontSize', (f.size * v.scale) + 'px');
+  }
+
+  function place_edits() { for (const f of fields.values()) place_edit(f); }
 
   // After the game's turn, when the field has been placed and shown.
   function focus_edit(id) {
