@@ -9,6 +9,7 @@
 #include "shell/score.h"
 #include "state/ids.h"
 #include "state/numbers.h"
+#include "state/spirit_code.h"
 
 #include <string>
 
@@ -155,7 +156,7 @@ void hero_death(Game& g) {
         show_message(g, "････復活した");
     } else {
         s.spirit_value = 1;
-        s.spirit_effect = 0;
+        s.spirit_effect = spirit_code::none;
         status_refresh(g);
         show_message(g, s.hero_name + "の精霊【" + s.spirit_name + "】が奪われた");
         s.spirit_name = "ぬけがら";

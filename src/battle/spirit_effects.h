@@ -3,16 +3,12 @@
 // and how it changes the blows the hero deals and takes.
 
 #include "shell/game.h"
+#include "state/spirit_code.h"
 
 #include <cstdint>
 #include <span>
 
 namespace verusora {
-
-// The codes the rules ask for by name outside the table.
-namespace spirit_code {
-inline constexpr int32_t no_flight = 21; // the hero cannot flee
-} // namespace spirit_code
 
 struct SpiritEffect {
     int32_t code;

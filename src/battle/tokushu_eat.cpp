@@ -7,6 +7,7 @@
 #include "shell/message.h"
 #include "state/ids.h"
 #include "state/numbers.h"
+#include "state/spirit_code.h"
 
 #include <string>
 
@@ -92,7 +93,7 @@ void new_soul(Game& g, int roll) {
         show_message(g, "精霊に死せる子供の魂が宿った！\r↓\r↓\r↓\r精霊値×1/3");
         s.spirit_value /= 3;
         s.spirit_name = "幼い残虐";
-        s.spirit_effect = 50;
+        s.spirit_effect = spirit_code::spirit_up_more;
         return;
     }
     const Soul& soul = souls[roll <= 5 ? 0 : roll <= 7 ? 1 : 2];

@@ -1,6 +1,7 @@
 #include "state/reset.h"
 
 #include "state/ids.h"
+#include "state/spirit_code.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ void reset_game(GameState& s, Random& random) {
     s.hero_level = 1;
     s.alloc_points = 5;
     s.extra_enemy_rate = 30;
-    s.spirit_effect = 55;
+    s.spirit_effect = spirit_code::angel;
     s.spirit_value = 15;
     s.spirit_name = "ヘビの子";
 

@@ -1,6 +1,7 @@
 #include "shell/message.h"
 #include "state/ids.h"
 #include "state/numbers.h"
+#include "state/spirit_code.h"
 #include "town/inn.h"
 
 #include <string>
@@ -84,7 +85,7 @@ void moon_dream(Game& g) {
         show_message(g, "【最大Hp】が4上がった");
     } else if (draw <= 14) {
         speak(g, "ｸﾞｰｸﾞｰ「あれえ、なんか夢みたけど、わすれちゃった」");
-        s.spirit_effect = 0;
+        s.spirit_effect = spirit_code::none;
         show_message(g, "【精霊】の効果が無くなってしまった");
     } else if (draw <= 16) {
         speak(g, "ｸﾞｰｸﾞｰ「ぐうぐう♪ちっちゃいときの夢みたよ！」");

@@ -8,6 +8,7 @@
 #include "shell/technique_table.h"
 #include "state/ids.h"
 #include "state/numbers.h"
+#include "state/spirit_code.h"
 #include "town/items.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ SwordReward sword_reward(Game& g, int item) {
     case 102:
         s.spirit_name = "パイプ";
         add(s.spirit_value, 2 * int64_t{s.hero_level});
-        s.spirit_effect = 33;
+        s.spirit_effect = spirit_code::strike_up_twice;
         status_refresh(g);
         return {"精霊【パイプ】が出現した。"};
     case 103:

@@ -6,6 +6,7 @@
 #include "shell/score.h"
 #include "state/ids.h"
 #include "state/numbers.h"
+#include "state/spirit_code.h"
 
 #include <algorithm>
 
@@ -84,7 +85,7 @@ void spring_trap(Game& g, const Severity& v) {
         injury = {std::string("は胸を") + v.wound + "した。", v.spirit_cut};
         break;
     default:
-        s.spirit_effect = 0;
+        s.spirit_effect = spirit_code::none;
         injury = {std::string("は心を") + v.wound + "した。", "精霊効果が消滅した"};
         break;
     }
