@@ -1,9 +1,10 @@
 #pragma once
 // Playing with a gamepad: each button stands for a key of keyboard play (pad.cpp holds the one
-// table), so a pad does exactly what the keys do. The d-pad and the left stick move the focus,
-// A presses, B is the way back, X, Y and the left shoulder open the battle menus, the right
-// shoulder goes on to the next technique or target, a trigger held hurries the game on, Back
-// switches fast-forward and Start opens the front end's settings.
+// table), so a pad does exactly what the keys do. The d-pad and the left stick move the focus
+// (on a list or a bar, its row or value, as the arrow keys do), A presses, B is the way back,
+// X, Y and the left shoulder open the battle menus, the right shoulder goes on to the next
+// technique or target, a trigger held hurries the game on, Back switches fast-forward and
+// Start opens the front end's settings.
 
 #include "front/key_play.h"
 #include "front/pad_button.h"
@@ -25,6 +26,9 @@ std::span<const PadBinding> pad_bindings();
 struct PadDeed {
     KeyDeed keys;
     bool open_settings = false;
+    // The arrow a focused list or bar moves itself by (its row, its value), as it takes the
+    // arrow keys; a toolkit's widget is handed it as that key. Key::other: nothing to move.
+    Key own_move = Key::other;
 };
 
 // A button went down or up; `busy` as for key_down().

@@ -234,7 +234,22 @@ void KeyboardPlay::key_released(QKeyEvent* e) {
 bool KeyboardPlay::pad(PadButton b) {
     const PadDeed d = pad_down(play_, b, game_.blocked());
     carry_out(d.keys);
+    if (d.own_move != Key::other) move_own(d.own_move);
     return d.open_settings;
+}
+
+// The focused list or bar moves itself as by the arrow key: the widget is handed the key.
+void KeyboardPlay::move_own(Key k) {
+    ControlView* v = focused();
+    if (!v) return;
+    const int arrow = k == Key::up     ? Qt::Key_Up
+                      : k == Key::down ? Qt::Key_Down
+                      : k == Key::left ? Qt::Key_Left
+                                       : Qt::Key_Right;
+    for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent e(t, arrow, Qt::NoModifier);
+        QCoreApplication::sendEvent(v->widget(), &e);
+    }
 }
 
 void KeyboardPlay::pad_released(PadButton b) {

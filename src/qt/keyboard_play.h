@@ -41,7 +41,8 @@ class KeyboardPlay : public QObject {
     // A key pressed in the window; true when it was used (or swallowed during a wait).
     bool key(QKeyEvent* e);
     void key_released(QKeyEvent* e);
-    // A gamepad's button, as the key it stands for; true when it asks for the settings.
+    // A gamepad's button, as the key it stands for (a focused list or bar takes its arrows as
+    // its own); true when it asks for the settings.
     bool pad(PadButton b);
     void pad_released(PadButton b);
     // The control under the focus ring; null when nothing (or a button of the desktop's) has it.
@@ -64,6 +65,7 @@ class KeyboardPlay : public QObject {
   private:
     void carry_out(const KeyDeed& d);
     void give_toolkit_focus();
+    void move_own(Key k);
 
     GameView& game_;
     WindowView& window_;

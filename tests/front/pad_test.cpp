@@ -54,6 +54,42 @@ TEST_F(PadTest, FromTheTitleToAWonBattle) {
     EXPECT_EQ(g.state.dungeon_distance, km - 1);
 }
 
+// On a list or a bar the d-pad's arrows are the control's own, as the arrow keys are: the
+// front end hands them to it; the arrows it does not take move the focus on.
+TEST_F(PadTest, AListOrABarTakesTheArrowsItMovesBy) {
+    fire(g, g.form.help_button, Event::click);
+    ASSERT_TRUE(showing(g.form.help_box));
+    focus_on(*kp, &g.form.e_sp_l);
+    for (PadButton b : {PadButton::dpad_left, PadButton::dpad_right}) {
+        const PadDeed d = pad_down(*kp, b);
+        EXPECT_EQ(d.own_move, b == PadButton::dpad_left ? Key::left : Key::right);
+        EXPECT_EQ(focused(), "e_sp_l");
+    }
+    EXPECT_EQ(pad_down(*kp, PadButton::dpad_left, true).own_move, Key::other); // in a wait
+    EXPECT_EQ(pad_down(*kp, PadButton::dpad_down).own_move, Key::other);
+    EXPECT_NE(focused(), "e_sp_l");
+}
+
+TEST_F(PadTest, AListTakesUpAndDownItsSidesLeadAway) {
+    pad(PadButton::dpad_down);
+    fx.platform.answers = {true};
+    pad(PadButton::a, {42});
+    ASSERT_TRUE(edit_text(g, g.form.name_e, "ゆうき"));
+    fx.platform.answers = {true};
+    pad(PadButton::a, {17});
+    ASSERT_TRUE(showing(g.form.map_box));
+    fire(g, g.form.items_button, Event::click);
+    ASSERT_TRUE(showing(g.form.item_box));
+    carry_out(g, settle(*kp));
+    focus_on(*kp, &g.form.item_list);
+    for (PadButton b : {PadButton::dpad_up, PadButton::dpad_down}) {
+        EXPECT_EQ(pad_down(*kp, b).own_move, b == PadButton::dpad_up ? Key::up : Key::down);
+        EXPECT_EQ(focused(), "item_list");
+    }
+    EXPECT_EQ(pad_down(*kp, PadButton::dpad_right).own_move, Key::other);
+    EXPECT_NE(focused(), "item_list");
+}
+
 TEST_F(PadTest, TriggersHurryStartAsksForTheSettings) {
     for (PadButton t : {PadButton::left_trigger, PadButton::right_trigger}) {
         pad_down(*kp, t);

@@ -287,6 +287,26 @@ TEST_F(DesktopView, TabReachesTheHelpPanelsSettingsButton) {
     desktop->dialog()->hide();
 }
 
+// A pad's arrows move a focused bar as the arrow keys do; its other arrows move the focus.
+TEST_F(DesktopView, APadsArrowsMoveTheFocusedBar) {
+    tab_and_press("Button39");
+    tab_and_press("BitBtn3");
+    ASSERT_TRUE(g.form.help_box.visible);
+    for (int i = 0; i < 40 && focused() != "e_sp_l"; ++i) key(Qt::Key_Tab);
+    ASSERT_EQ(focused(), "e_sp_l");
+    const int before = g.form.e_sp_l.track_pos;
+    const PadButton towards = before > 0 ? PadButton::dpad_left : PadButton::dpad_right;
+    keys().pad(towards);
+    keys().pad_released(towards);
+    // The bar's move reaches the game as its drag would, through the event loop.
+    for (int i = 0; i < 50 && g.form.e_sp_l.track_pos == before; ++i) QTest::qWait(10);
+    EXPECT_EQ(g.form.e_sp_l.track_pos, before + (before > 0 ? -1 : 1));
+    EXPECT_EQ(focused(), "e_sp_l");
+    keys().pad(PadButton::dpad_down);
+    QCoreApplication::processEvents();
+    EXPECT_NE(focused(), "e_sp_l");
+}
+
 // A pad plugged in while the game runs, SDL's virtual one, through the module a real pad's
 // buttons come by: from the title to a won battle.
 TEST_F(DesktopView, AVirtualPadPlaysFromTheTitleToAWonBattle) {
