@@ -38,6 +38,11 @@ int capped_zoom(int wanted, Extent window, Frame frame, Extent available) {
     return std::clamp(wanted, zoom_min, largest_zoom(window, frame, available));
 }
 
+int stepped_zoom(int now, int step, int largest) {
+    if (step == 0) return zoom_min;
+    return std::clamp(now + (step > 0 ? 1 : -1), zoom_min, std::max(largest, zoom_min));
+}
+
 Spot kept_on(Area window, Frame frame, Area available) {
     const int outer_w = window.width + frame.left + frame.right;
     const int outer_h = window.height + frame.top + frame.bottom;

@@ -27,6 +27,9 @@ int first_zoom(Extent window, Extent available);
 int largest_zoom(Extent window, Frame frame, Extent available);
 // A zoom asked for (a remembered one, a key) brought into 1..largest_zoom.
 int capped_zoom(int wanted, Extent window, Frame frame, Extent available);
+// The zoom keys on a zoom of `now`: Ctrl+= (step 1) one up, at most `largest`; Ctrl+- (-1) one
+// down, at least zoom_min; Ctrl+0 (0) back to zoom_min.
+int stepped_zoom(int now, int step, int largest);
 
 // Where the window's own area goes so that the window, title bar included, lies on the free
 // area, moved as little as it can be from where it is; one larger than the area keeps its

@@ -409,11 +409,11 @@ bool Desktop::key_pressed(KeyboardPlay& keys, QKeyEvent* e) {
         case Qt::Key_Equal:
         case Qt::Key_Plus:
             // Only a zoom that fits this screen.
-            return set_zoom(std::min(settings_.zoom + 1, largest_zoom_here())), true;
+            return set_zoom(stepped_zoom(settings_.zoom, 1, largest_zoom_here())), true;
         case Qt::Key_Minus:
-            return set_zoom(std::max(settings_.zoom - 1, zoom_min)), true;
+            return set_zoom(stepped_zoom(settings_.zoom, -1, largest_zoom_here())), true;
         case Qt::Key_0:
-            return set_zoom(zoom_min), true;
+            return set_zoom(stepped_zoom(settings_.zoom, 0, largest_zoom_here())), true;
         default:
             return false;
         }

@@ -57,6 +57,8 @@ mergeInto(LibraryManager.library, {
   // The suspending build's wait (jspi_pre.js makes it suspend the game).
   page_sleep: function (ms) { return new Promise(function (wake) { setTimeout(wake, ms); }); },
   page_ready: function () { return Page.ready(); },
+  page_zoom_now: function () { return Page.zoom_now(); },
+  page_set_zoom: function (z) { Page.set_zoom(z); },
   page_first_frame: function () { Page.first_frame(); },
   page_idle: function () { Page.idle(); },
   page_dropped: function () { Page.dropped(); },

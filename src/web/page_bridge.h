@@ -52,6 +52,9 @@ double page_seed();
 void page_layout_focus(int window, const char* name);
 void page_layout(int window, int id, const char* name, int x, int y, int w, int h, int seen,
                  const char* caption, int rows);
+// The page's zoom now (the player's, else the whole steps it fits), and a zoom the keys chose.
+int page_zoom_now();
+void page_set_zoom(int zoom);
 // Whether the game may play: 0 while the data folder, the fonts or the save's lock are still
 // to come, 1 once all are, -1 when another tab plays this save.
 int page_ready();

@@ -43,6 +43,13 @@ Key key_of_code(const std::string& code) {
     return Key::other;
 }
 
+std::optional<int> zoom_step_of_code(const std::string& code) {
+    if (code == "Equal" || code == "NumpadAdd") return 1;
+    if (code == "Minus" || code == "NumpadSubtract") return -1;
+    if (code == "Digit0" || code == "Numpad0") return 0;
+    return std::nullopt;
+}
+
 namespace {
 
 // The arrows on a focused list or bar, which keyboard play leaves to the control itself.

@@ -6,12 +6,15 @@
 #include "front/key_play.h"
 #include "web/canvas_view.h"
 
+#include <optional>
 #include <string>
 
 namespace verusora::web {
 
 // A KeyboardEvent's code ("KeyZ", "ArrowLeft", "Digit3", "Space"...).
 Key key_of_code(const std::string& code);
+// The zoom key a code is with Ctrl held: 1 up (=, the keypad's +), -1 down (-), 0 back (0).
+std::optional<int> zoom_step_of_code(const std::string& code);
 
 // A key went down in the window: keyboard play's deed, and what the page's own controls do
 // with the arrows (a list steps its selection, a bar its position). `busy`: a wait is running.

@@ -1,5 +1,6 @@
 #include "web/web_game.h"
 
+#include "front/zoom_choice.h"
 #include "game/game.h"
 
 #include "shell/close.h"
@@ -214,6 +215,10 @@ void WebGame::key(const PageEvent& e, bool pressed) {
         const Mods m{(e.mods & key_shift) != 0, (e.mods & key_ctrl) != 0, (e.mods & key_alt) != 0,
                      false};
         if (k == Key::f && (e.mods & key_repeat)) return; // a held F switches once
+        if (const auto step = zoom_step_of_code(e.text); step && m.ctrl) {
+            page_set_zoom(stepped_zoom(page_zoom_now(), *step, zoom_max));
+            return;
+        }
         page_key_down(game_, kp, story ? story_view_ : main_view_, k, m, platform_.waiting());
     } else {
         key_up(kp, k);

@@ -46,6 +46,24 @@ TEST(LargestZoom, TheWholeWindowWithItsTitleBarFits) {
     EXPECT_EQ(capped_zoom(2, window, bar, {3840, 2160}), 2);
 }
 
+// The zoom keys, the same in every front end: one step at a time within 1x..the largest that
+// fits, and Ctrl+0 back to 1x; a zoom above what fits now comes back into it.
+TEST(SteppedZoom, OneStepWithinWhatFits) {
+    struct Case {
+        int now, step, largest, zoom;
+    };
+    const Case cases[] = {
+        {1, 1, 4, 2},  {3, 1, 4, 4},  {4, 1, 4, 4}, {2, 1, 2, 2}, // up, at most the largest
+        {3, -1, 4, 2}, {1, -1, 4, 1},                             // down, at least 1x
+        {6, -1, 4, 4}, {6, 1, 4, 4},                              // from above what fits
+        {3, 0, 4, 1},  {1, 0, 4, 1},                              // back to 1x
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.now * 100 + c.step * 10 + c.largest);
+        EXPECT_EQ(stepped_zoom(c.now, c.step, c.largest), c.zoom);
+    }
+}
+
 TEST(KeptOn, TheTitleBarNeverLeavesTheScreen) {
     const Frame bar{2, 30, 2, 2};
     const Area screen{0, 0, 1920, 1040};

@@ -198,6 +198,25 @@ describe('the page plays the game', () => {
     const forced = await GamePage.open(context, base, 'zoom=3');
     assert.equal(await width(forced), one * 3);
     await context.close();
+    // The zoom keys step as the desktop's do: at most 4x, at least 1x, Ctrl+0 back to 1x.
+    const keyed = await browser.createIncognitoBrowserContext();
+    const k = await GamePage.open(keyed, base);
+    const zoom_key = async (code, times) => {
+      for (let i = 0; i < times; ++i) {
+        await k.page.keyboard.down('Control');
+        await k.page.keyboard.press(code);
+        await k.page.keyboard.up('Control');
+        await k.idle();
+      }
+      await k.page.waitForFunction(() => !document.getElementById('main_window').hidden);
+      return Math.round((await width(k)) / one);
+    };
+    assert.equal(await zoom_key('Equal', 1), 3);
+    assert.equal(await zoom_key('Equal', 3), 4);
+    assert.equal(await zoom_key('Minus', 1), 3);
+    assert.equal(await zoom_key('Digit0', 1), 1);
+    assert.equal(await zoom_key('Minus', 1), 1);
+    await keyed.close();
   });
 
   it('keeps the name field over its place on the canvas when the browser window changes', async () => {

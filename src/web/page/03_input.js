@@ -49,19 +49,23 @@
       m: (e.shiftKey ? 1 : 0) | (e.ctrlKey || e.metaKey ? 2 : 0) | (e.repeat ? 4 : 0) | (e.altKey ? 8 : 0) });
   }
 
+  // The zoom keys' zoom, which the game works out as the desktop does (Ctrl+=, Ctrl+-, Ctrl+0
+  // reach it as keys): the player's, else the whole steps the window fits now.
+  function zoom_now() {
+    return settings.zoom || Math.max(1, Math.floor(windows[0] ? windows[0].scale : 1));
+  }
+
+  function set_zoom(z) {
+    settings.zoom = z;
+    save_settings();
+    for (const v of Object.values(windows)) layout(v);
+    queue.push({ type: ev.resize });
+    show_settings();
+  }
+
   window.addEventListener('keydown', (e) => {
     if (menu_open() || e.target.closest && e.target.closest('#bar')) return;
     if (box) return; // the box has its own keys
-    if ((e.ctrlKey || e.metaKey) && ['Equal', 'Minus', 'Digit0', 'NumpadAdd', 'NumpadSubtract'].includes(e.code)) {
-      const now = settings.zoom || Math.max(1, Math.floor(windows[0] ? windows[0].scale : 1));
-      settings.zoom = e.code === 'Digit0' ? 1 : clamp(now + (/Minus|Subtract/.test(e.code) ? -1 : 1), 1, 4);
-      save_settings();
-      for (const v of Object.values(windows)) layout(v);
-      queue.push({ type: ev.resize });
-      show_settings();
-      e.preventDefault();
-      return;
-    }
     key_down(e);
     if (e.key !== 'F5' && !(e.key === 'r' && (e.ctrlKey || e.metaKey))) e.preventDefault();
   });
