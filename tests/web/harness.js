@@ -161,4 +161,21 @@ async function downloaded(folder, name, timeout = 20000) {
   throw new Error('no download ' + name + ' in ' + folder + ': ' + fs.readdirSync(folder).join(', '));
 }
 
-module.exports = { serve, launch, GamePage, sleep, downloaded };
+// A test file's site and browser: the built site served and chromium launched before its tests
+// (node:test's `before` and `after`), both gone after them. Reads t.base and t.browser.
+function site_for_tests(before, after, site) {
+  const t = { base: null, browser: null, server: null };
+  before(async () => {
+    if (!site) throw new Error('VERUSORA_SITE names the built site');
+    t.server = await serve(site);
+    t.base = 'http://127.0.0.1:' + t.server.address().port;
+    t.browser = await launch();
+  });
+  after(async () => {
+    if (t.browser) await t.browser.close();
+    if (t.server) t.server.close();
+  });
+  return t;
+}
+
+module.exports = { serve, launch, GamePage, sleep, downloaded, site_for_tests };

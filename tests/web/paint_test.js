@@ -7,22 +7,11 @@
 
 const assert = require('node:assert/strict');
 const { after, before, describe, it } = require('node:test');
-const { serve, launch, GamePage, sleep } = require('./harness');
+const { site_for_tests, GamePage, sleep } = require('./harness');
 
 const site = process.env.VERUSORA_SITE;
 const seed = Number(process.env.VERUSORA_WEB_SEED || 1);
-let server, browser, base;
-
-before(async () => {
-  assert.ok(site, 'VERUSORA_SITE names the built site');
-  server = await serve(site);
-  base = 'http://127.0.0.1:' + server.address().port;
-  browser = await launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+const t = site_for_tests(before, after, site);
 
 // Each shown window's pixels, as a digest (the PNG encoder may pack the same pixels apart).
 async function canvases(g) {
@@ -40,8 +29,8 @@ async function canvases(g) {
 
 // A new game through the main screens to a battle's techniques: each screen's canvases.
 async function play(viewport, query) {
-  const context = await browser.createIncognitoBrowserContext();
-  const g = await GamePage.open(context, base, 'seed=' + seed + query,
+  const context = await t.browser.createIncognitoBrowserContext();
+  const g = await GamePage.open(context, t.base, 'seed=' + seed + query,
     (page) => page.setViewport(viewport));
   const shots = {};
   shots.title = await canvases(g);

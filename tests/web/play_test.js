@@ -8,22 +8,11 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
-const { serve, launch, GamePage } = require('./harness');
+const { site_for_tests, GamePage } = require('./harness');
 
 const site = process.env.VERUSORA_SITE;
 const seed = Number(process.env.VERUSORA_WEB_SEED || 1);
-let server, browser, base;
-
-before(async () => {
-  assert.ok(site, 'VERUSORA_SITE names the built site');
-  server = await serve(site);
-  base = 'http://127.0.0.1:' + server.address().port;
-  browser = await launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+const t = site_for_tests(before, after, site);
 
 // Fights the battle showing now with the first attack on the first enemy standing, declining
 // every offer, until it is over. Returns true when it was won.
@@ -94,10 +83,10 @@ describe('the page plays the game', () => {
   for (const [build, query] of builds) {
     it('by the mouse, in ' + build + '.wasm: a new game, a dungeon, a battle won, the inn, ' +
       'and a reload continues', async () => {
-      const context = await browser.createIncognitoBrowserContext();
+      const context = await t.browser.createIncognitoBrowserContext();
       const fetched = [];
       // A fixed seed: the same draws for the same play, so the first battles go as tried.
-      const g = await GamePage.open(context, base, 'seed=' + seed + query, (page) => {
+      const g = await GamePage.open(context, t.base, 'seed=' + seed + query, (page) => {
         page.on('request', (r) => fetched.push(new URL(r.url()).pathname));
       });
       assert.ok(fetched.includes('/' + build + '.wasm'));
@@ -141,8 +130,8 @@ describe('the page plays the game', () => {
   }
 
   it('by the keyboard alone, the same way', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base, 'seed=' + seed);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base, 'seed=' + seed);
     await press(g, 'Button1');
     assert.match(await g.box_or_idle(), /本当に初期化しますか/);
     await g.key('Enter');
@@ -183,24 +172,24 @@ describe('the page plays the game', () => {
   });
 
   it('fits the browser window in whole steps, or as ?zoom=N says', async () => {
-    const context = await browser.createIncognitoBrowserContext();
+    const context = await t.browser.createIncognitoBrowserContext();
     const width = (g) => g.page.$eval('#main_window', (c) => c.getBoundingClientRect().width);
     // One tab at a time: the save's lock lets no second one play.
-    const small = await GamePage.open(context, base, 'zoom=1');
+    const small = await GamePage.open(context, t.base, 'zoom=1');
     const one = await width(small);
     await small.page.close();
-    const g = await GamePage.open(context, base);
+    const g = await GamePage.open(context, t.base);
     assert.equal(await width(g), one * 2); // 1500 x 900 holds two steps of the window
     await g.page.setViewport({ width: 600, height: 400 });
     await g.page.waitForFunction(() => document.getElementById('main_window').getBoundingClientRect().width < 600);
     assert.ok((await width(g)) > 500, 'smaller than 1x, as large as fits');
     await g.page.close();
-    const forced = await GamePage.open(context, base, 'zoom=3');
+    const forced = await GamePage.open(context, t.base, 'zoom=3');
     assert.equal(await width(forced), one * 3);
     await context.close();
     // The zoom keys step as the desktop's do: at most 4x, at least 1x, Ctrl+0 back to 1x.
-    const keyed = await browser.createIncognitoBrowserContext();
-    const k = await GamePage.open(keyed, base);
+    const keyed = await t.browser.createIncognitoBrowserContext();
+    const k = await GamePage.open(keyed, t.base);
     const zoom_key = async (code, times) => {
       for (let i = 0; i < times; ++i) {
         await k.page.keyboard.down('Control');
@@ -220,8 +209,8 @@ describe('the page plays the game', () => {
   });
 
   it('keeps the name field over its place on the canvas when the browser window changes', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base);
     await g.click('Button1');
     await g.answer(true);
     await g.wait_shown('name_box');
@@ -255,8 +244,8 @@ describe('the page plays the game', () => {
     fs.writeFileSync(path.join(dir, 'items.vs'), script.join('\n') + '\n');
     execFileSync(process.env.VERUSORA_SCRIPT, ['--game-dir', process.env.VERUSORA_GAME_DIR,
       '--data-dir', dir, path.join(dir, 'items.vs')]);
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base);
     await g.import_file(path.join(dir, '10.wav'));
     await Promise.all([g.page.waitForNavigation({ waitUntil: 'load' }), g.answer(true)]);
     await g.first_frame();

@@ -8,22 +8,15 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { after, before, describe, it } = require('node:test');
-const { serve, launch, GamePage, downloaded, sleep } = require('./harness');
+const { site_for_tests, GamePage, downloaded, sleep } = require('./harness');
 
 const site = process.env.VERUSORA_SITE;
 const driver = process.env.VERUSORA_SCRIPT;
 const game_dir = process.env.VERUSORA_GAME_DIR;
-let server, browser, base;
+const t = site_for_tests(before, after, site);
 
-before(async () => {
+before(() => {
   assert.ok(site && driver && game_dir, 'VERUSORA_SITE, VERUSORA_SCRIPT and VERUSORA_GAME_DIR');
-  server = await serve(site);
-  base = 'http://127.0.0.1:' + server.address().port;
-  browser = await launch();
-});
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
 });
 
 function scratch() { return fs.mkdtempSync(path.join(os.tmpdir(), 'verusora-web-')); }
@@ -60,8 +53,8 @@ function native_continue(save, name) {
 
 describe('saves in the browser', () => {
   it('survive a reload, leave as the same bytes, and continue in the native driver', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base);
     await saved_hero(g, '保存の人');
     const folder = scratch();
     const first = await export_save(g, folder);
@@ -83,15 +76,15 @@ describe('saves in the browser', () => {
   });
 
   it('import a good save, refuse a damaged one and keep the good one', async () => {
-    const source = await browser.createIncognitoBrowserContext();
-    const a = await GamePage.open(source, base);
+    const source = await t.browser.createIncognitoBrowserContext();
+    const a = await GamePage.open(source, t.base);
     await saved_hero(a, '旅の人');
     const folder = scratch();
     const good = await export_save(a, folder);
     await source.close();
 
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base);
     const good_file = path.join(folder, 'good.wav');
     fs.writeFileSync(good_file, good);
     assert.match(await g.import_file(good_file), /セーブを読み込みました/);
@@ -116,8 +109,8 @@ describe('saves in the browser', () => {
   });
 
   it('hand out a recording of the run that replays natively to the same state', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base);
     await saved_hero(g, '記録の人');
     await g.click('Button27');
     while ((await g.box_or_idle()) !== null) await g.answer(false);
@@ -137,10 +130,10 @@ describe('saves in the browser', () => {
   });
 
   it('one game per save: a second tab says so and plays nothing', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const first = await GamePage.open(context, base);
+    const context = await t.browser.createIncognitoBrowserContext();
+    const first = await GamePage.open(context, t.base);
     const second = await context.newPage();
-    await second.goto(base + '/?test', { waitUntil: 'load' });
+    await second.goto(t.base + '/?test', { waitUntil: 'load' });
     await second.waitForSelector('#taken:not([hidden])', { timeout: 20000 });
     await sleep(500);
     assert.equal(await second.evaluate(() => window.first_frame_ms || 0), 0);
@@ -149,8 +142,8 @@ describe('saves in the browser', () => {
   });
 
   it('storage refused: the page says so, the game plays and the save can be exported', async () => {
-    const context = await browser.createIncognitoBrowserContext();
-    const g = await GamePage.open(context, base, '', (page) =>
+    const context = await t.browser.createIncognitoBrowserContext();
+    const g = await GamePage.open(context, t.base, '', (page) =>
       page.evaluateOnNewDocument(() => Object.defineProperty(window, 'indexedDB', { value: undefined })));
     assert.match(await g.page.$eval('#note', (n) => (n.hidden ? '' : n.textContent)), /セーブを書き出す/);
     await saved_hero(g, '消える人');
@@ -159,13 +152,13 @@ describe('saves in the browser', () => {
     await context.close();
   });
   it('a game folder or a game that cannot be fetched: the page says so and nothing starts', async () => {
-    const context = await browser.createIncognitoBrowserContext();
+    const context = await t.browser.createIncognitoBrowserContext();
     for (const missing of ['/game.pack', '/verusora-jspi.wasm']) {
       const page = await context.newPage();
       await page.setRequestInterception(true);
       page.on('request', (r) => (new URL(r.url()).pathname === missing
         ? r.respond({ status: 404, body: '' }) : r.continue()));
-      await page.goto(base + '/?test', { waitUntil: 'load' });
+      await page.goto(t.base + '/?test', { waitUntil: 'load' });
       await page.waitForFunction(() => /読み込めませんでした/.test(document.getElementById('loading').textContent),
         { timeout: 20000 });
       assert.equal(await page.evaluate(() => window.first_frame_ms || 0), 0, missing);
