@@ -198,12 +198,17 @@ bool moving_key(KeyPlay& kp, Key k, Mods m, KeyDeed& d) {
         return true;
     case Key::left:
     case Key::right:
-        if (kind != Kind::edit && kind != Kind::track_bar)
+        if (kind == Kind::track_bar)
+            d.own_move = k;
+        else if (kind != Kind::edit)
             move_towards(kp, k == Key::right ? 1 : -1, 0, d);
         return true;
     case Key::up:
     case Key::down:
-        if (kind != Kind::list_box) move_towards(kp, 0, k == Key::down ? 1 : -1, d);
+        if (kind == Kind::list_box)
+            d.own_move = k;
+        else
+            move_towards(kp, 0, k == Key::down ? 1 : -1, d);
         return true;
     default:
         return false;

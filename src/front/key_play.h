@@ -82,6 +82,9 @@ struct KeyDeed {
     Control* point = nullptr;   // the mouse moves over it first (a technique is chosen so)
     Control* press = nullptr;   // then clicks it (a list: picks its selected row)
     bool hurry_changed = false; // fast-forward went on or off
+    // An arrow the focused list or bar moves itself by (its row, its value): the front end has
+    // it moved, a toolkit's widget by the key itself. Key::other: none.
+    Key own_move = Key::other;
 };
 
 // A button of the front end's own in `panel` at its design place; the ring reaches it like a

@@ -57,11 +57,6 @@ PadDeed pad_down(KeyPlay& kp, PadButton b, bool busy) {
         return d;
     }
     d.keys = key_down(kp, row->key, {}, busy);
-    // An arrow keyboard play leaves to the focus is one a list or a bar moves itself by.
-    const bool arrow = sideways || row->key == Key::up || row->key == Key::down;
-    if (arrow && !busy && !d.keys.used && kp.focus &&
-        (kp.focus->kind == Kind::list_box || kp.focus->kind == Kind::track_bar))
-        d.own_move = row->key;
     return d;
 }
 

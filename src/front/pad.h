@@ -26,9 +26,6 @@ std::span<const PadBinding> pad_bindings();
 struct PadDeed {
     KeyDeed keys;
     bool open_settings = false;
-    // The arrow a focused list or bar moves itself by (its row, its value), as it takes the
-    // arrow keys; a toolkit's widget is handed it as that key. Key::other: nothing to move.
-    Key own_move = Key::other;
 };
 
 // A button went down or up; `busy` as for key_down().

@@ -234,7 +234,7 @@ void KeyboardPlay::key_released(QKeyEvent* e) {
 bool KeyboardPlay::pad(PadButton b) {
     const PadDeed d = pad_down(play_, b, game_.blocked());
     carry_out(d.keys);
-    if (d.own_move != Key::other) move_own(d.own_move);
+    if (d.keys.own_move != Key::other) move_own(d.keys.own_move); // a pad types no key
     return d.open_settings;
 }
 

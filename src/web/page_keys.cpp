@@ -52,22 +52,18 @@ std::optional<int> zoom_step_of_code(const std::string& code) {
 
 namespace {
 
-// The arrows on a focused list or bar, which keyboard play leaves to the control itself.
-bool step_own_control(Game& g, Control& c, Key k) {
-    if (c.kind == Kind::list_box && (k == Key::up || k == Key::down)) {
+// The arrow keyboard play leaves to a focused list (its row) or bar (its value).
+void step_own_control(Game& g, Control& c, Key k) {
+    if (c.kind == Kind::list_box) {
         const int count = static_cast<int>(c.items.size());
-        if (count == 0) return true;
+        if (count == 0) return;
         const int row = std::clamp(c.item_index + (k == Key::down ? 1 : -1), 0, count - 1);
         if (row != c.item_index) pick_row(g, c, row);
-        return true;
-    }
-    if (c.kind == Kind::track_bar && (k == Key::left || k == Key::right)) {
+    } else {
         const int pos =
             std::clamp(c.track_pos + (k == Key::right ? 1 : -1), c.track_min, c.track_max);
         if (pos != c.track_pos) slide_track(g, c, pos);
-        return true;
     }
-    return false;
 }
 
 } // namespace
@@ -75,7 +71,10 @@ bool step_own_control(Game& g, Control& c, Key k) {
 void page_key_down(Game& g, KeyPlay& kp, CanvasView& view, Key k, Mods m, bool busy) {
     const KeyDeed d = key_down(kp, k, m, busy);
     if (busy) return;
-    if (!d.used && kp.focus && step_own_control(g, *kp.focus, k)) return settle_focus(g, kp, view);
+    if (d.own_move != Key::other) {
+        step_own_control(g, *kp.focus, d.own_move);
+        return settle_focus(g, kp, view);
+    }
     carry_out(g, d);
     settle_focus(g, kp, view);
 }

@@ -62,11 +62,11 @@ TEST_F(PadTest, AListOrABarTakesTheArrowsItMovesBy) {
     focus_on(*kp, &g.form.e_sp_l);
     for (PadButton b : {PadButton::dpad_left, PadButton::dpad_right}) {
         const PadDeed d = pad_down(*kp, b);
-        EXPECT_EQ(d.own_move, b == PadButton::dpad_left ? Key::left : Key::right);
+        EXPECT_EQ(d.keys.own_move, b == PadButton::dpad_left ? Key::left : Key::right);
         EXPECT_EQ(focused(), "e_sp_l");
     }
-    EXPECT_EQ(pad_down(*kp, PadButton::dpad_left, true).own_move, Key::other); // in a wait
-    EXPECT_EQ(pad_down(*kp, PadButton::dpad_down).own_move, Key::other);
+    EXPECT_EQ(pad_down(*kp, PadButton::dpad_left, true).keys.own_move, Key::other); // in a wait
+    EXPECT_EQ(pad_down(*kp, PadButton::dpad_down).keys.own_move, Key::other);
     EXPECT_NE(focused(), "e_sp_l");
 }
 
@@ -83,10 +83,10 @@ TEST_F(PadTest, AListTakesUpAndDownItsSidesLeadAway) {
     carry_out(g, settle(*kp));
     focus_on(*kp, &g.form.item_list);
     for (PadButton b : {PadButton::dpad_up, PadButton::dpad_down}) {
-        EXPECT_EQ(pad_down(*kp, b).own_move, b == PadButton::dpad_up ? Key::up : Key::down);
+        EXPECT_EQ(pad_down(*kp, b).keys.own_move, b == PadButton::dpad_up ? Key::up : Key::down);
         EXPECT_EQ(focused(), "item_list");
     }
-    EXPECT_EQ(pad_down(*kp, PadButton::dpad_right).own_move, Key::other);
+    EXPECT_EQ(pad_down(*kp, PadButton::dpad_right).keys.own_move, Key::other);
     EXPECT_NE(focused(), "item_list");
 }
 
